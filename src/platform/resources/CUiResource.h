@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/CSingletonT.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+class QPainter;
+class QRectF;
+class QSvgRenderer;
+
+namespace WQ {
+
+class CUiResourceChangeHandler;
+
+/// The UI resource service: resolves colour, font, size, image and style keys from a theme.
+///
+/// Themes are JSON files in the Qt resource ":/wq/themes/"; a theme may name a "base" theme
+/// whose keys it inherits. The pointers returned by getColor and getFont stay valid for the
+/// life of the process and follow theme and scale changes in place, so a widget may keep them.
+/// An unknown key resolves to a neutral fallback and gives one warning per key.
+class CUiResource
+{
+public:
+    CUiResource();
+    ~CUiResource();
+    CUiResource(const CUiResource&) = delete;
+    CUiResource& operator=(const CUiResource&) = delete;
+
+    /// The colour of a key; never null.
+    QColor* getColor(const QString& key);
+    /// The font of a key, scaled and with the fixed family first when one is set; never null.
+    QFont* getFont(const QString& key);
+    /// A size in pixels, scaled; 0 for an unknown key.
+    int getSize(const QString& key);
+    /// The natural size of an image key, scaled; an empty size for an unknown key.
+    QSize getImageSize(const QString& key);
+    /// The image of a key rendered at `size` (its natural size when empty); a null pixmap
+    /// for an unknown key.
+    QPixmap getPixmap(const QString& key, const QSize& size = QSize());
+    /// Draws the image of a key scaled into `target`; draws nothing for an unknown key.
+    void drawImage(QPainter* painter, const QString& key, const QRectF& target);
+    /// The style sheet text the theme keeps for a control type; empty when it keeps none.
+    QString getStyle(int controlType);
+    /// Whether the theme in force defines the key (of any kind).
+    bool hasKey(const QString& key) const;
+
+    /// Names of the themes found in the resources, the default first.
+    QStringList themeNames() const;
+    /// The name of the theme in force.
+    QString themeName() const;
+    /// The title a theme gives itself for people to read; its name when it gives none.
+    QString themeTitle(const QString& name) const;
+    /// Switches to a theme and notifies every handler. Returns false, changing nothing, for an
+    /// unknown name.
+    bool setTheme(const QString& name);
+    /// Loads a theme from a JSON file outside the resources and makes it available by its name.
+    /// Returns false and sets `error` when the file cannot be read or parsed.
+    bool addThemeFile(const QString& path, QString* error = nullptr);
+
+    /// The scale factor applied to sizes and font sizes (1.0 at start).
+    double scale() const;
+    /// Sets the scale factor and notifies every handler. Values below 0.5 or above 4 are clamped.
+    void setScale(double scale);
+    /// The fixed font family, empty when none.
+    QString fixFontFamily() const;
+    /// Puts a family in front of every font (empty clears it) and notifies every handler.
+    void setFixFontFamily(const QString& family);
+
+    /// Used by CUiResourceChangeHandler itself.
+    void addHandler(CUiResourceChangeHandler* handler);
+    /// Used by CUiResourceChangeHandler itself.
+    void removeHandler(CUiResourceChangeHandler* handler);
+
+private:
+    struct Theme;
+    enum class Notice { Theme, Scale, FixFont };
+
+    void loadBuiltinThemes();
+    bool parseTheme(const QByteArray& json, const QString& origin, QString* error);
+    QJsonValue lookup(const QString& section, const QString& key) const;
+    void refreshCaches();
+    QColor resolveColor(const QString& key);
+    QFont resolveFont(const QString& key);
+    QString imagePath(const QString& key);
+    QSvgRenderer* renderer(const QString& path);
+    void warnOnce(const QString& kind, const QString& key);
+    void notify(Notice notice);
+
+    QHash<QString, std::shared_ptr<Theme>> m_themes;
+    QStringList m_themeOrder;
+    QString m_current;
+    double m_scale = 1.0;
+    QString m_fixFamily;
+    QHash<QString, QColor*> m_colors;
+    QHash<QString, QFont*> m_fonts;
+    QHash<QString, QSvgRenderer*> m_renderers;
+    QHash<QString, QPixmap> m_pixmaps;
+    QSet<QString> m_warned;
+    QVector<CUiResourceChangeHandler*> m_handlers;
+};
+
+} // namespace WQ
+
+template <>
+WQ::CUiResource* utils::CSingletonT<WQ::CUiResource>::instance();

@@ -1,0 +1,276 @@
+#include "input/CRegExpEdit.h"
+
+#include "zuvaluation/CRegExpBaseEdit.h"
+
+#include "widgets/CMessageTip.h"
+#include "widgets/CWidgetList.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRegExp>
+
+namespace zuvaluation {
+
+namespace {
+// Whole-text match: no character of U+4E00..U+9FA5 anywhere.
+const QString kNoChinesePattern = QStringLiteral("^((?![\u4e00-\u9fa5]).)*$");
+} // namespace
+
+CBaseLineEdit::CBaseLineEdit(int id, QWidget* parent, bool spin)
+    : WQ::CLineEdit(id, parent, spin)
+{
+}
+
+CBaseLineEdit::~CBaseLineEdit() = default;
+
+void CBaseLineEdit::mousePressEvent(QMouseEvent* e)
+{
+    WQ::CLineEdit::mousePressEvent(e);
+    m_pLastMousePress = e;
+    if (e->button() == Qt::LeftButton)
+        Q_EMIT sigEditClicked();
+    // The event dies when this handler returns; nobody may reach it afterwards.
+    m_pLastMousePress = nullptr;
+}
+
+void CBaseLineEdit::keyPressEvent(QKeyEvent* e)
+{
+    WQ::CLineEdit::keyPressEvent(e);
+    if (e->key() == Qt::Key_Backspace)
+        Q_EMIT sigEditDelete();
+}
+
+CRegExpBaseEdit::CRegExpBaseEdit(int id, QWidget* parent, bool isEmpty)
+    : WQ::CBaseWidget("CRegExpBaseEdit", false, parent)
+    , m_bIsEmpty(isEmpty)
+{
+    auto* outer = new WQ::CWidgetList(Qt::Vertical, this);
+    outer->setMargin(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* inner = new WQ::CWidgetList(Qt::Horizontal, outer);
+    inner->setMargin(0, 0, 0, 0);
+    inner->setSpacing(0);
+
+    m_pLineEdit = new CBaseLineEdit(id, inner, false);
+    m_pLineEdit->setObjectName("lineEdit");
+    m_pLineEdit->setFocusPolicy(Qt::StrongFocus);
+
+    inner->addStretchWidget(m_pLineEdit, 1, WQ::Anchor_Fill, false);
+    outer->addStretchWidget(inner, 1, WQ::Anchor_Fill, false);
+
+    m_pContentWidget = outer;
+    m_nContentLeft = 0;
+    m_nContentTop = 0;
+    m_nContentRight = 0;
+    m_nContentBottom = 0;
+    m_bContentFill = true;
+    outer->setParent(this);
+
+    connect(m_pLineEdit, &CBaseLineEdit::sigEditClicked, this, &CRegExpBaseEdit::slotClick);
+}
+
+CRegExpBaseEdit::~CRegExpBaseEdit() = default;
+
+void CRegExpBaseEdit::resizeEvent(QResizeEvent* event)
+{
+    WQ::CBaseWidget::resizeEvent(event);
+    if (m_pLineEdit)
+        m_pLineEdit->setGeometry(0, 0, width(), height());
+}
+
+QString CRegExpBaseEdit::getError() const
+{
+    return m_qsError;
+}
+
+QString CRegExpBaseEdit::getText() const
+{
+    return acceptedText();
+}
+
+QString CRegExpBaseEdit::getOrigText() const
+{
+    return m_qsOrigText;
+}
+
+WQ::CLineEdit* CRegExpBaseEdit::getLineEdit() const
+{
+    return m_pLineEdit;
+}
+
+QMouseEvent* CRegExpBaseEdit::getMouseEvent() const
+{
+    return m_pLineEdit ? m_pLineEdit->lastMousePress() : nullptr;
+}
+
+void CRegExpBaseEdit::setText(QString text)
+{
+    if (m_pLineEdit)
+        m_pLineEdit->setText(text);
+}
+
+void CRegExpBaseEdit::setRegExp(QString pattern)
+{
+    m_qsRegExp = pattern;
+}
+
+void CRegExpBaseEdit::setMaxSize(int size)
+{
+    m_nMaxSize = size;
+}
+
+void CRegExpBaseEdit::setMinSize(int size)
+{
+    m_nMinSize = size;
+}
+
+void CRegExpBaseEdit::setIsEmpty(bool isEmpty)
+{
+    m_bIsEmpty = isEmpty;
+}
+
+void CRegExpBaseEdit::setChinese(bool chinese)
+{
+    m_bChinese = chinese;
+}
+
+void CRegExpBaseEdit::setToThousands(bool toThousands)
+{
+    m_bToThousands = toThousands;
+}
+
+void CRegExpBaseEdit::setLabels(QStringList labels)
+{
+    if (!m_pLineEdit)
+        return;
+    m_pLineEdit->setLabels(labels);
+    m_pLineEdit->setLabelColor("clr_global_rise");
+}
+
+void CRegExpBaseEdit::setFocusOut()
+{
+    if (m_pLineEdit)
+        m_pLineEdit->setFocusPolicy(Qt::ClickFocus);
+}
+
+void CRegExpBaseEdit::slotClick()
+{
+    Q_EMIT sigClick();
+}
+
+void CRegExpBaseEdit::setAcceptedText(const QString& text)
+{
+    if (m_pLineEdit)
+        m_pLineEdit->setAcceptedText(text);
+}
+
+QString CRegExpBaseEdit::acceptedText() const
+{
+    return m_pLineEdit ? m_pLineEdit->acceptedText() : QString();
+}
+
+bool CRegExpBaseEdit::isOverlong(const QString& text) const
+{
+    return m_nMaxSize != INT_MAX && text.size() > m_nMaxSize;
+}
+
+void CRegExpBaseEdit::showTypingTip(const QString& message)
+{
+    WQ::CMessageTip::showTip(m_pLineEdit, QFlags<WQ::EAlign>(64), message, 3, 300);
+}
+
+QString CRegExpBaseEdit::refuseOverlong(const QString& refused)
+{
+    const QString accepted = acceptedText();
+    showTypingTip(QStringLiteral("长度不能超过") + QString::number(m_nMaxSize) +
+                  QStringLiteral("个字符"));
+    if (m_pLineEdit) {
+        // The cursor goes back to where it stood before the entry that made the text too long.
+        const int before = m_pLineEdit->cursorPosition() - (refused.size() - accepted.size());
+        m_bRestoring = true;
+        m_pLineEdit->setText(accepted);
+        m_pLineEdit->setCursorPosition(qBound(0, before, accepted.size()));
+        m_bRestoring = false;
+    }
+    return accepted;
+}
+
+bool CRegExpBaseEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
+{
+    if (id != 98)
+        return WQ::CBaseWidget::handleEvent(id, p1, p2, text, data);
+    if (!m_pLineEdit)
+        return true;
+    if (m_bRestoring)
+        return false;
+    if (isOverlong(text))
+        text = refuseOverlong(text);
+    m_qsOrigText = text;
+    Q_EMIT sigTextChange(text);
+    m_pLineEdit->setAcceptedText(text);
+    return false;
+}
+
+bool CRegExpBaseEdit::checkLength(const QString& text)
+{
+    const int length = text.size();
+    if (m_nMaxSize != INT_MAX) {
+        if (m_nMinSize != INT_MAX && (length < m_nMinSize || length > m_nMaxSize)) {
+            m_qsError = QStringLiteral("请输入长度在") + QString::number(m_nMinSize) +
+                        QStringLiteral("与") + QString::number(m_nMaxSize) +
+                        QStringLiteral("个字符之间的字符串");
+            return true;
+        }
+        if (length > m_nMaxSize) {
+            m_qsError = QStringLiteral("请输入长度不大于") + QString::number(m_nMaxSize) +
+                        QStringLiteral("个字符的字符串");
+            return true;
+        }
+    }
+    if (m_nMinSize != INT_MAX && length < m_nMinSize) {
+        m_qsError = QStringLiteral("请输入长度不小于") + QString::number(m_nMinSize) +
+                    QStringLiteral("个字符的字符串");
+        return true;
+    }
+    return false;
+}
+
+bool CRegExpBaseEdit::checkError()
+{
+    const QString text = acceptedText();
+    if (text.isEmpty() && !m_bIsEmpty) {
+        m_qsError = QStringLiteral("数据不可为空!");
+        return true;
+    }
+    if (checkLength(text))
+        return true;
+    if (m_bChinese)
+        return false;
+    QRegExp noChinese(kNoChinesePattern, Qt::CaseSensitive, QRegExp::RegExp);
+    if (!noChinese.exactMatch(text)) {
+        m_qsError = QStringLiteral("不能包含中文!");
+        return true;
+    }
+    return false;
+}
+
+QString CRegExpBaseEdit::numberToThousands(QString number, int mode)
+{
+    if (mode != 0 && mode != 1)
+        return number;
+    const bool negative = number.contains('-');
+    QString digits = number;
+    digits.remove('-');
+    const int point = mode == 1 ? digits.indexOf('.') : -1;
+    if (point >= 0) {
+        auto isAsciiDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+        for (int i = point - 3; i > 0 && isAsciiDigit(digits.at(i - 1)); i -= 3)
+            digits.insert(i, ',');
+    } else {
+        for (int i = digits.size() - 3; i > 0; i -= 3)
+            digits.insert(i, ',');
+    }
+    return negative ? QStringLiteral("-") + digits : digits;
+}
+
+} // namespace zuvaluation

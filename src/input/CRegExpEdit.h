@@ -1,0 +1,43 @@
+#pragma once
+
+#include "widgets/CLineEdit.h"
+
+#include <QString>
+
+class QMouseEvent;
+
+namespace zuvaluation {
+
+/// The toolkit line edit inside a CRegExpBaseEdit. It keeps the text its owner last accepted
+/// and reports left presses and Backspace by signal.
+class CBaseLineEdit : public WQ::CLineEdit
+{
+    Q_OBJECT
+public:
+    /// `id` is the toolkit id; `spin` as for WQ::CLineEdit.
+    CBaseLineEdit(int id, QWidget* parent, bool spin);
+    ~CBaseLineEdit() override;
+
+    /// The accepted text, trimmed at both ends.
+    QString acceptedText() const { return m_qsAccepted.trimmed(); }
+    /// Sets the accepted text; only the owning edit calls it.
+    void setAcceptedText(const QString& text) { m_qsAccepted = text; }
+    /// The press event being handled; null outside mousePressEvent.
+    QMouseEvent* lastMousePress() const { return m_pLastMousePress; }
+
+Q_SIGNALS:
+    /// The left button was pressed in the edit (after the toolkit handled the press).
+    void sigEditClicked();
+    /// Backspace was pressed (after the toolkit handled the key).
+    void sigEditDelete();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QString m_qsAccepted;
+    QMouseEvent* m_pLastMousePress = nullptr;
+};
+
+} // namespace zuvaluation

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace hhservice {
+
+/// A record of the host's services: every record has a 64-bit signed identifier. Texts are
+/// UTF-8 std::strings.
+class IData
+{
+public:
+    IData() = default;
+    explicit IData(std::int64_t id)
+        : m_id(id)
+    {
+    }
+    virtual ~IData();
+
+    /// The record's identifier.
+    std::int64_t getId() const { return m_id; }
+    /// Sets the record's identifier.
+    void setId(std::int64_t id) { m_id = id; }
+
+private:
+    std::int64_t m_id = 0;
+};
+
+/// A shared record pointer, as the host's services hand records around.
+using IDataPtr = boost::shared_ptr<IData>;
+
+/// A clearing configuration: a code and a name.
+class CClearConfig : public IData
+{
+public:
+    CClearConfig() = default;
+    CClearConfig(std::int64_t id, std::string code, std::string name)
+        : IData(id), m_code(std::move(code)), m_name(std::move(name))
+    {
+    }
+    const std::string& getCode() const { return m_code; }  ///< the configuration's code
+    const std::string& getName() const { return m_name; }  ///< the configuration's name
+    void setCode(std::string code) { m_code = std::move(code); } ///< sets the code
+    void setName(std::string name) { m_name = std::move(name); } ///< sets the name
+
+private:
+    std::string m_code;
+    std::string m_name;
+};
+
+/// A clearing sub-configuration of a clearing configuration.
+class CClearSubConfig : public IData
+{
+public:
+    CClearSubConfig() = default;
+    CClearSubConfig(std::int64_t id, std::int64_t configId, std::string code, std::string name)
+        : IData(id), m_configId(configId), m_code(std::move(code)), m_name(std::move(name))
+    {
+    }
+    std::int64_t getConfigId() const { return m_configId; } ///< the parent configuration's id
+    const std::string& getCode() const { return m_code; }   ///< the sub-configuration's code
+    const std::string& getName() const { return m_name; }   ///< the sub-configuration's name
+    void setConfigId(std::int64_t id) { m_configId = id; }  ///< sets the parent configuration
+    void setCode(std::string code) { m_code = std::move(code); } ///< sets the code
+    void setName(std::string name) { m_name = std::move(name); } ///< sets the name
+
+private:
+    std::int64_t m_configId = 0;
+    std::string m_code;
+    std::string m_name;
+};
+
+/// A clearing table; known to people by its display text.
+class CClearTableConfig : public IData
+{
+public:
+    CClearTableConfig() = default;
+    CClearTableConfig(std::int64_t id, std::string displayText)
+        : IData(id), m_displayText(std::move(displayText))
+    {
+    }
+    const std::string& getDisplayText() const { return m_displayText; } ///< the display text
+    void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
+
+private:
+    std::string m_displayText;
+};
+
+/// A field of a clearing table.
+class CClearTableField : public IData
+{
+public:
+    CClearTableField() = default;
+    CClearTableField(std::int64_t id, std::int64_t tableId, std::string displayText)
+        : IData(id), m_tableId(tableId), m_displayText(std::move(displayText))
+    {
+    }
+    std::int64_t getTableId() const { return m_tableId; }             ///< the owning table's id
+    const std::string& getDisplayText() const { return m_displayText; } ///< the display text
+    void setTableId(std::int64_t id) { m_tableId = id; }              ///< sets the owning table
+    void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
+
+private:
+    std::int64_t m_tableId = 0;
+    std::string m_displayText;
+};
+
+/// A des-table, belonging to a parent record.
+class CClearDesTable : public IData
+{
+public:
+    CClearDesTable() = default;
+    CClearDesTable(std::int64_t id, std::int64_t parentId, std::string displayText)
+        : IData(id), m_parentId(parentId), m_displayText(std::move(displayText))
+    {
+    }
+    std::int64_t getParentId() const { return m_parentId; }           ///< the parent's id
+    const std::string& getDisplayText() const { return m_displayText; } ///< the display text
+    void setParentId(std::int64_t id) { m_parentId = id; }            ///< sets the parent
+    void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
+
+private:
+    std::int64_t m_parentId = 0;
+    std::string m_displayText;
+};
+
+} // namespace hhservice

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "resources/CUiResourceChangeHandler.h"
+
+#include <QCheckBox>
+
+namespace WQ {
+
+/// The toolkit's check box. A change made by the user (mouse or keyboard) goes to the enclosing
+/// event deliverer as event 67 (p1 = its id, p2 = 1 when now checked, text = its text); a
+/// change made by a setChecked call reports nothing, so a host is not told what it did itself.
+class CCheckBox : public QCheckBox, public CUiResourceChangeHandler
+{
+    Q_OBJECT
+public:
+    CCheckBox(int id, QString text, QWidget* parent);
+    ~CCheckBox() override;
+
+    /// The toolkit id sent with event 67.
+    int id() const { return m_nID; }
+    /// The text colour key ("clr_checkbox_text" at start).
+    void setTextColorKey(const QString& key);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+    void themeChanged() override;
+    void scaleChanged() override;
+
+private:
+    int m_nID;
+    QString m_colorKey = QStringLiteral("clr_checkbox_text");
+};
+
+} // namespace WQ

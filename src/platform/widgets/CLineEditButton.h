@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QString>
+
+namespace WQ {
+
+/// A small flat button that sits inside a line edit: its label, a spin button, a side action.
+/// It shows either a text (in a colour key and font key) or an image.
+class CLineEditButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit CLineEditButton(QWidget* parent);
+    ~CLineEditButton() override;
+
+    /// Shows an image instead of text; an empty key goes back to text.
+    void setImageKey(const QString& key);
+    /// The text colour key.
+    void setColorKey(const QString& key);
+    /// The text font key.
+    void setFontKey(const QString& key);
+    /// The text colour key in use.
+    QString colorKey() const { return m_colorKey; }
+    /// The text font key in use.
+    QString fontKey() const { return m_fontKey; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_imageKey;
+    QString m_colorKey = QStringLiteral("clr_lineedit_button_text");
+    QString m_fontKey = QStringLiteral("fnt_default_small");
+};
+
+} // namespace WQ

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/WQTypes.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace WQ {
+
+/// A transient message shown at a widget: one tip window at a time, which closes by itself.
+class CMessageTip
+{
+public:
+    /// What the last showTip call asked for.
+    struct Record
+    {
+        QPointer<QWidget> anchor;
+        EAligns align;
+        QString text;
+        int seconds = 0;
+        int maxWidth = 0;
+    };
+
+    /// Shows `text` next to `anchor`: under it for Align_Bottom, above it for Align_Top, beside
+    /// it for Align_Left / Align_Right; closes it after `seconds` (at least one); the text wraps
+    /// at `maxWidth` pixels. A null anchor shows nothing.
+    static void showTip(QWidget* anchor, QFlags<EAlign> align, QString text, int seconds,
+                        int maxWidth);
+    /// Closes the tip if it is open.
+    static void hideTip();
+    /// The tip window, or null while none was ever shown.
+    static QWidget* tipWindow();
+
+    /// The arguments of the last showTip call.
+    static Record lastTip();
+    /// How many tips were shown since start (or since resetRecord).
+    static int shownCount();
+    /// Forgets the last tip and sets the count to 0.
+    static void resetRecord();
+
+    CMessageTip() = delete;
+};
+
+} // namespace WQ

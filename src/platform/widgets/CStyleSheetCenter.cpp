@@ -1,0 +1,12 @@
+#include "widgets/CStyleSheetCenter.h"
+
+#include "resources/CUiResource.h"
+
+namespace WQ {
+
+QString CStyleSheetCenter::getStyle(SS_ControlType type, void*)
+{
+    return utils::CSingletonT<CUiResource>::instance()->getStyle(type);
+}
+
+} // namespace WQ

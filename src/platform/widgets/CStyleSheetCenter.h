@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/WQTypes.h"
+
+#include <QString>
+
+namespace WQ {
+
+/// Style sheets of the theme in force, by control type.
+class CStyleSheetCenter
+{
+public:
+    /// The style sheet for a control type; `context` is reserved for per-widget variants and
+    /// may be null. An empty text when the theme keeps none for the type.
+    static QString getStyle(SS_ControlType type, void* context);
+
+    CStyleSheetCenter() = delete;
+};
+
+} // namespace WQ

@@ -1,0 +1,22 @@
+#include "RecordingPanel.h"
+
+RecordingPanel::RecordingPanel(QWidget* parent)
+    : WQ::CBaseWidget("RecordingPanel", false, parent)
+{
+}
+
+bool RecordingPanel::handleEvent(int id, int p1, int p2, QString text, void* data)
+{
+    m_events.append({id, p1, p2, text, data});
+    return m_result;
+}
+
+QVector<RecordedEvent> RecordingPanel::eventsWithId(int id) const
+{
+    QVector<RecordedEvent> result;
+    for (const RecordedEvent& event : m_events) {
+        if (event.id == id)
+            result.append(event);
+    }
+    return result;
+}

@@ -7,3 +7,8 @@ QWidget* createPanelSection(GalleryHost&)
 {
     return new QLabel(QStringLiteral("…"));
 }
+
+QWidget* frameWithHeader(GalleryHost&, QWidget* content, const QString&)
+{
+    return content;
+}

@@ -129,7 +129,8 @@ int main(int argc, char* argv[])
     tabs->addTab(scrollable(createTextInputSection(host)), QStringLiteral("文本输入"));
     tabs->addTab(scrollable(createInputsSection(host)), QStringLiteral("数字与代码"));
     tabs->addTab(scrollable(createDataItemSection(host)), QStringLiteral("数据项选择"));
-    tabs->addTab(createTableSection(host), QStringLiteral("表格"));
+    tabs->addTab(frameWithHeader(host, createTableSection(host), QStringLiteral("清算表")),
+                 QStringLiteral("表格"));
     tabs->addTab(scrollable(createPanelSection(host)), QStringLiteral("面板"));
     splitter->addWidget(tabs);
     splitter->addWidget(host.eventLog());

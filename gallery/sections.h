@@ -1,6 +1,7 @@
 #pragma once
 
 class GalleryHost;
+class QString;
 class QWidget;
 
 // Each section of the gallery is made by one function in its own file. The widget it returns
@@ -18,3 +19,6 @@ QWidget* createToolBarSection(GalleryHost& host);
 QWidget* createTableSection(GalleryHost& host);
 /// Panel header, product tree rows and information tips.
 QWidget* createPanelSection(GalleryHost& host);
+/// Frames `content` in a panel header with `title` and a working search box; the header
+/// becomes the content's parent.
+QWidget* frameWithHeader(GalleryHost& host, QWidget* content, const QString& title);

@@ -82,28 +82,38 @@ bool isInByPy(const QString& text, const QString& typed)
         return CPinyinInitials(text).matches(CPinyinQuery(typed));
 
     // Shift-and over the text: bit j of `state` says that typed[0..j] ends at the current
-    // offering character. positions[s] holds the typed positions of symbol s.
-    quint64 positions[kFirstDigit + 10] = {};
-    quint32 typedLetters = 0;
+    // offering character. positions[s] holds the typed positions of symbol s; only the entries
+    // of typed symbols are written (clearing all of them costs more than the rest of a call).
+    quint64 positions[kFirstDigit + 10];
+    quint64 typedSymbols = 0;
     const char16_t* t = reinterpret_cast<const char16_t*>(typed.constData());
     for (int j = 0; j < typed.size(); ++j) {
         const int symbol = symbolOf(t[j]);
         if (symbol == kNoSymbol)
             return false;
+        const quint64 bit = quint64(1) << symbol;
+        if ((typedSymbols & bit) == 0) {
+            typedSymbols |= bit;
+            positions[symbol] = 0;
+        }
         positions[symbol] |= quint64(1) << j;
-        if (symbol < kFirstDigit)
-            typedLetters |= 1u << symbol;
     }
+    const auto positionsOf = [&](int symbol) {
+        return (typedSymbols >> symbol) & 1 ? positions[symbol] : 0;
+    };
     const quint64 accept = quint64(1) << (typed.size() - 1);
     quint64 state = 0;
     return forEachSlot(text, [&](quint16 slot) {
         quint64 hits;
-        if (slot < kSetCount) {
+        if (slot < kFirstDigit) { // a single letter: the usual case
+            hits = positionsOf(slot);
+        } else if (slot < kSetCount) {
             hits = 0;
-            for (quint32 letters = kSets[slot] & typedLetters; letters; letters &= letters - 1)
+            for (quint32 letters = kSets[slot] & quint32(typedSymbols); letters;
+                 letters &= letters - 1)
                 hits |= positions[qCountTrailingZeroBits(letters)];
         } else {
-            hits = positions[kFirstDigit + (slot - kSetCount)];
+            hits = positionsOf(kFirstDigit + (slot - kSetCount));
         }
         state = ((state << 1) | 1) & hits;
         return (state & accept) != 0;

@@ -32,9 +32,11 @@
 // isInByPy() is the one-off test. For a list that is filtered on every keystroke, build one
 // CPinyinInitials per candidate text once, one CPinyinQuery per keystroke, and call
 // CPinyinInitials::matches(query): the results are identical to isInByPy(text, typed).
-// Nothing here allocates on the heap per call for typed texts up to 32 characters and texts up
-// to 12 offering characters (longer ones still work). All functions are reentrant and may be
-// called from any thread.
+// Cost: a table lookup per character, O(1). isInByPy does not allocate for typed texts of up to
+// 64 characters, CPinyinInitials::matches(const CPinyinQuery&) never does; a CPinyinQuery of
+// up to 32 typed characters and a CPinyinInitials of up to 12 offering characters keep their
+// data inline (longer ones allocate once, when built). All functions are reentrant and
+// thread-safe; the table is constant data.
 
 #include <QString>
 #include <QVarLengthArray>
@@ -91,8 +93,8 @@ private:
 
 /// The initials of one text, looked up once so that matching it is cheap: per offering
 /// character one 16-bit set number, plus a mask of everything the text offers so that most
-/// non-matching queries are refused in one step. Copyable; about 40 bytes for texts of up to
-/// 12 offering characters.
+/// non-matching queries are refused in one step. Copyable; 48 bytes on 64-bit systems, with no
+/// further memory for texts of up to 12 offering characters.
 class CPinyinInitials
 {
 public:

@@ -21,7 +21,8 @@
 // 3. The typed text matches when its symbols, in order, are offered by consecutive offering
 //    characters of the text: "银行" matches YH, YX, Y, H, X; "A股行情" matches AGHQ, GX, HQ.
 //    Only contiguous runs count: "中国银行" does not match ZY.
-// 4. Typed text that contains anything but letters and digits never matches. Empty typed text
+// 4. Typed text that contains anything but ASCII or full-width letters and digits never
+//    matches. Empty typed text
 //    matches every text, the empty one included.
 //
 // Consequence the callers may rely on: whatever matches a text also matches every part
@@ -32,6 +33,13 @@
 // isInByPy() is the one-off test. For a list that is filtered on every keystroke, build one
 // CPinyinInitials per candidate text once, one CPinyinQuery per keystroke, and call
 // CPinyinInitials::matches(query): the results are identical to isInByPy(text, typed).
+//
+//     // once, when the candidates arrive:
+//     QVector<WQ::CPinyinInitials> names; for (...) names.append(WQ::CPinyinInitials(name));
+//     // on every keystroke:
+//     const WQ::CPinyinQuery query(typed);
+//     for (int i = 0; i < names.size(); ++i) if (names.at(i).matches(query)) ...
+//
 // Cost: a table lookup per character, O(1). isInByPy does not allocate for typed texts of up to
 // 64 characters, CPinyinInitials::matches(const CPinyinQuery&) never does; a CPinyinQuery of
 // up to 32 typed characters and a CPinyinInitials of up to 12 offering characters keep their

@@ -9,16 +9,58 @@
 
 #include <QtTest>
 
+namespace {
+class ContentPanel : public WQ::CBaseWidget
+{
+public:
+    ContentPanel()
+        : WQ::CBaseWidget("ContentPanel", false, nullptr)
+    {
+    }
+    void place(QWidget* content, int l, int t, int r, int b, bool fill)
+    {
+        setContentWidget(this, content, l, t, r, b, fill);
+    }
+    void onActive() override { ++activations; }
+    int activations = 0;
+};
+} // namespace
+
 class TestToolkitWidgets : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void baseWidgetLaysOutItsContent();
     void widgetListKeepsOrderAndClears();
     void widgetListLetsClicksThroughItsGaps();
     void labelClickShowsNextLabelAndDelivers235();
     void messageTipIsShownAndRecorded();
     void simpleTextWidgetSizesItselfUnlessFixed();
 };
+
+void TestToolkitWidgets::baseWidgetLaysOutItsContent()
+{
+    ContentPanel panel;
+    panel.show();
+    auto* content = new QWidget(&panel);
+    panel.place(content, 17, 3, 0, 0, true);
+    panel.resize(214, 120);
+    QCOMPARE(content->geometry(), QRect(17, 3, 197, 117));
+    QCOMPARE(panel.getMaskRect(), QRect(0, 0, 214, 120));
+
+    auto* loose = new QWidget(&panel);
+    loose->setGeometry(5, 5, 10, 10);
+    panel.place(loose, 0, 0, 0, 0, false); // without the flag the content keeps its place
+    panel.resize(300, 200);
+    QCOMPARE(loose->geometry(), QRect(5, 5, 10, 10));
+
+    panel.setActive(true, true);
+    panel.setActive(true, true);
+    QCOMPARE(panel.activations, 1);
+    QVERIFY(panel.isActive());
+    panel.setActive(false, true);
+    QVERIFY(!panel.isActive());
+}
 
 void TestToolkitWidgets::widgetListKeepsOrderAndClears()
 {

@@ -52,6 +52,7 @@ public:
     /// Sets the hint the filter box shows while empty; does nothing without a filter box.
     void setFilterEmptyHintText(QString text);
 
+    /// QWidget's own setEnabled(bool), for the bar as a whole.
     using QWidget::setEnabled;
     /// Enables or disables the buttons of `flags` (for ToolQuery the query button, never the
     /// filter box); the other buttons keep their state.

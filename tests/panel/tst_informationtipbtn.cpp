@@ -132,6 +132,7 @@ void TestInformationTipBtn::heightSetsTipAndText()
     QVERIFY(QTest::qWaitForWindowExposed(tip));
     QCOMPARE(tip->size(), QSize(214, 120));
     // The text sits at the tip's content inset.
+    QVERIFY(textOf(*w.button)->isVisible());
     QCOMPARE(textOf(*w.button)->geometry(), QRect(17, 3, 180, 120));
     sendMouse(w.button, QEvent::Leave);
 }

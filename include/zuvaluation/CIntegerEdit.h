@@ -53,6 +53,7 @@ protected:
 private:
     long long m_nMaxNum = 2147483647;
     long long m_nMinNum = LLONG_MAX;
+    bool m_bShowing = false; // the edit itself is putting a value on display
 };
 
 } // namespace zuvaluation

@@ -5,6 +5,8 @@
 
 #include <QRegExp>
 
+#include <utility>
+
 namespace zuvaluation {
 
 namespace {
@@ -65,11 +67,14 @@ void CIntegerEdit::setText(QString text)
     setAcceptedText(text);
     const QString shown = m_bToThousands ? numberToThousands(text, 0) : text;
     const bool unchanged = m_pLineEdit->text() == shown;
+    // A value set by the host is not a keystroke: it is neither refused nor met with a tip.
+    const bool wasShowing = std::exchange(m_bShowing, true);
     m_pLineEdit->setText(shown);
     // The line edit reports no change when it shows this text already; the value must still
     // be accepted in its shown form, as the report would have done.
     if (unchanged)
         handleEvent(98, m_pLineEdit->id(), 0, shown, nullptr);
+    m_bShowing = wasShowing;
 }
 
 bool CIntegerEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
@@ -80,8 +85,8 @@ bool CIntegerEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
         return true;
 
     const int cursor = m_pLineEdit->cursorPosition();
-    const detail::IntegerEntry entry =
-        detail::readIntegerEntry(text, acceptedText(), m_bToThousands, m_qsRegExp, m_nMaxNum);
+    const detail::IntegerEntry entry = detail::readIntegerEntry(
+        text, acceptedText(), m_bToThousands, m_qsRegExp, m_nMaxNum, !m_bShowing);
     if (entry.aboveMax)
         showTypingTip(QStringLiteral("请输入不大于") + QString::number(m_nMaxNum) +
                       QStringLiteral("的整数"));
@@ -92,8 +97,12 @@ bool CIntegerEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
     const int separatorsBefore = m_pLineEdit->text().count(QLatin1Char(','));
     const int separatorsAfter = accepted.count(QLatin1Char(','));
     // Showing the grouped text reports a change again at once; that pass finds the accepted
-    // text unchanged, and the cursor is placed here, after it.
+    // text unchanged, and the cursor is placed here, after it. The value shown there was
+    // accepted here, so that pass must not refuse it (a deletion may leave a value above the
+    // maximum).
+    const bool wasShowing = std::exchange(m_bShowing, true);
     m_pLineEdit->setText(accepted.trimmed());
+    m_bShowing = wasShowing;
     m_pLineEdit->setCursorPosition(cursor + separatorsAfter - separatorsBefore + entry.cursorShift);
     return false;
 }

@@ -41,7 +41,7 @@ IntegerReading readInteger(const QString& text)
 }
 
 IntegerEntry readIntegerEntry(const QString& typed, const QString& accepted, bool toThousands,
-                              const QString& pattern, long long maxNum)
+                              const QString& pattern, long long maxNum, bool applyMax)
 {
     IntegerEntry entry;
     QString text = typed;
@@ -74,7 +74,7 @@ IntegerEntry readIntegerEntry(const QString& typed, const QString& accepted, boo
         entry.cursorShift = ((deletion ? 1 : 0) + entry.cursorShift == 0) ? -1 : 0;
     }
 
-    if (!deletion) {
+    if (!deletion && applyMax) {
         const IntegerReading reading = readInteger(text);
         if (reading.overflow > 0 || (reading.overflow == 0 && reading.value > maxNum)) {
             text = previous;

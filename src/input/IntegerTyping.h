@@ -29,10 +29,11 @@ struct IntegerEntry
 /// The integer input's reading of a changed text `typed`, given the text it accepted before
 /// (`accepted`, grouped as shown and trimmed). A shorter text is a deletion: a deleted
 /// separator takes the digit before it. A text that breaks `pattern` brings the previous value
-/// back; one leading zero is dropped; unless deleting, a value above `maxNum` (or a positive
-/// digit string too long for 64 bits) brings the previous value back.
+/// back; one leading zero is dropped; unless deleting, and when `applyMax` is true, a value
+/// above `maxNum` (or a positive digit string too long for 64 bits) brings the previous value
+/// back.
 IntegerEntry readIntegerEntry(const QString& typed, const QString& accepted, bool toThousands,
-                              const QString& pattern, long long maxNum);
+                              const QString& pattern, long long maxNum, bool applyMax);
 
 } // namespace detail
 } // namespace zuvaluation

@@ -10,6 +10,7 @@
 #include <QRegExp>
 #include <QtTest>
 
+#include <climits>
 #include <memory>
 
 using zuvaluation::CIntegerEdit;
@@ -71,6 +72,8 @@ void TestIntegerRandomEdits::randomEditsKeepTheFormsInStep()
     const CRegExpBaseEdit* base = edit;
     const QRegExp integer(QStringLiteral("^-?\\d+$"));
     QRandomGenerator random(seed);
+    int changedPastes = 0;
+    int refusals = 0;
 
     for (int step = 0; step < 4000; ++step) {
         const int size = line->text().size();
@@ -114,7 +117,10 @@ void TestIntegerRandomEdits::randomEditsKeepTheFormsInStep()
             } else {
                 line->setCursorPosition(random.bounded(size + 1));
             }
+            const QString shownBefore = line->text();
             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+            if (line->text() != shownBefore)
+                ++changedPastes;
             action = QStringLiteral("paste '%1'").arg(piece);
             break;
         }
@@ -150,7 +156,12 @@ void TestIntegerRandomEdits::randomEditsKeepTheFormsInStep()
         // A refusal shows exactly one tip and leaves the value as it was.
         const int tips = WQ::CMessageTip::shownCount() - tipsBefore;
         QVERIFY2(tips == 0 || (tips == 1 && value == before), where.constData());
+        refusals += tips;
     }
+    // The run must have reached the paths it is meant to exercise.
+    QVERIFY(changedPastes > 0);
+    if (maxNum < LLONG_MAX)
+        QVERIFY(refusals > 0);
 }
 
 QTEST_MAIN(TestIntegerRandomEdits)

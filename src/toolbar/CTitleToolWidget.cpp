@@ -154,28 +154,28 @@ void CTitleToolWidget::addButtons(WQ::CWidgetList* row, bool twoRows)
     // filter group.
     if (m_flags.testFlag(ToolAdd))
         row->addStretchSpace(1);
-    for (const ToolButtonSpec& spec : kButtons) {
-        if (!m_flags.testFlag(spec.flag))
+    for (const ToolButtonSpec& entry : kButtons) {
+        if (!m_flags.testFlag(entry.flag))
             continue;
-        auto* button = new WQ::CPushButton(colors, spec.id, row);
-        button->setObjectName(spec.objectName);
-        button->setIcon(spec.imageKey, WQ::IconAlign_Left, 5);
+        auto* button = new WQ::CPushButton(colors, entry.id, row);
+        button->setObjectName(entry.objectName);
+        button->setIcon(entry.imageKey, WQ::IconAlign_Left, 5);
         setTitleToolTextColors(button);
-        button->setText(QString::fromUtf8(spec.text));
-        const int width = spec.flag == ToolAdd && twoRows ? kAddWidthTwoRows : spec.width;
-        if (spec.height > 0)
-            button->setFixedSize(width, spec.height);
+        button->setText(QString::fromUtf8(entry.text));
+        const int width = entry.flag == ToolAdd && twoRows ? kAddWidthTwoRows : entry.width;
+        if (entry.height > 0)
+            button->setFixedSize(width, entry.height);
         else
             button->setFixedWidth(width);
-        m_btnMap.insert(spec.flag, button);
+        m_btnMap.insert(entry.flag, button);
 
-        if (spec.flag == ToolSave && twoRows)
+        if (entry.flag == ToolSave && twoRows)
             row->addFixedSpace(10);
         row->addFixedWidget(button, WQ::Anchor_Center, false);
         row->addFixedSpace(10);
         // After the list has shown it: the host shows the save button when there is
         // something to save.
-        if (spec.flag == ToolSave)
+        if (entry.flag == ToolSave)
             button->hide();
     }
 }

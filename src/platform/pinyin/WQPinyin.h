@@ -1,0 +1,129 @@
+#pragma once
+
+// Pinyin-initials matching: does what the user typed (e.g. "YH") spell the first letters of the
+// pinyin readings of a text (e.g. "中国银行")?
+//
+// The rule
+// --------
+// 1. Each character of the text offers a set of symbols, on its own, whatever its neighbours:
+//    - a Chinese character offers the initial (first letter, upper case) of EVERY Mandarin
+//      reading it has: 行 offers X and H, 长 C and Z, 重 Z and C, 厦 S and X, 会 H and K.
+//      Readings come from Unicode's Unihan data (kMandarin, kXHC1983, kTGHZ2013), for every
+//      character that has one, also above U+9FA5 and outside the BMP (a surrogate pair is one
+//      character), plus a short override list (〇 U+3007 offers L);
+//    - an ASCII letter or digit, or its full-width form (U+FF10-FF19, U+FF21-FF3A,
+//      U+FF41-FF5A), offers itself, upper-cased: "a", "A", "ａ" and "Ａ" all offer A;
+//    - every other character (punctuation, spaces, other scripts, accented Latin letters,
+//      ideographs without a reading, a lone surrogate) offers nothing and is passed over: it
+//      neither matches nor breaks a run. "A股-行情" offers the same as "A股行情".
+// 2. The typed text is read the same way for its letters and digits (upper-cased, full-width
+//    folded), so the comparison is case-insensitive.
+// 3. The typed text matches when its symbols, in order, are offered by consecutive offering
+//    characters of the text: "银行" matches YH, YX, Y, H, X; "A股行情" matches AGHQ, GX, HQ.
+//    Only contiguous runs count: "中国银行" does not match ZY.
+// 4. Typed text that contains anything but ASCII or full-width letters and digits never
+//    matches. Empty typed text
+//    matches every text, the empty one included.
+//
+// Consequence the callers may rely on: whatever matches a text also matches every part
+// (contiguous substring) of it, so the matches can only shrink as the user types on.
+//
+// Use
+// ---
+// isInByPy() is the one-off test. For a list that is filtered on every keystroke, build one
+// CPinyinInitials per candidate text once, one CPinyinQuery per keystroke, and call
+// CPinyinInitials::matches(query): the results are identical to isInByPy(text, typed).
+//
+//     // once, when the candidates arrive:
+//     QVector<WQ::CPinyinInitials> names; for (...) names.append(WQ::CPinyinInitials(name));
+//     // on every keystroke:
+//     const WQ::CPinyinQuery query(typed);
+//     for (int i = 0; i < names.size(); ++i) if (names.at(i).matches(query)) ...
+//
+// Cost: a table lookup per character, O(1). isInByPy does not allocate for typed texts of up to
+// 64 characters, CPinyinInitials::matches(const CPinyinQuery&) never does; a CPinyinQuery of
+// up to 32 typed characters and a CPinyinInitials of up to 12 offering characters keep their
+// data inline (longer ones allocate once, when built). All functions are reentrant and
+// thread-safe; the table is constant data.
+
+#include <QString>
+#include <QVarLengthArray>
+
+namespace WQ {
+
+/// True when `typed` spells a contiguous run of the pinyin initials of `text` (the rule above).
+/// Empty `typed` gives true; `typed` with anything but ASCII or full-width letters and digits
+/// gives false.
+bool isInByPy(const QString& text, const QString& typed);
+
+/// The letters that one character offers, as a mask: bit 0 = A … bit 25 = Z. A Chinese
+/// character gives the initials of all its readings, an ASCII or full-width letter itself; a
+/// digit or any character that offers no letter gives 0.
+quint32 pinyinInitialMask(char32_t codePoint);
+
+/// The Unicode version of the Unihan data the table was generated from, e.g. "15.0.0".
+QString pinyinTableVersion();
+
+/// The size of the built-in reading table in bytes (set list and two-level index).
+int pinyinTableSize();
+
+/// Typed text prepared once for many CPinyinInitials::matches calls (one per keystroke).
+class CPinyinQuery
+{
+public:
+    /// Prepares `typed`: its letters and digits are upper-cased and full-width ones folded.
+    explicit CPinyinQuery(const QString& typed);
+
+    /// True when nothing was typed; such a query matches every text.
+    bool isEmpty() const { return m_valid && m_symbols.isEmpty(); }
+
+    /// False when the typed text has a character that is not a letter or digit; such a query
+    /// matches no text.
+    bool isValid() const { return m_valid; }
+
+    /// Number of typed characters.
+    int size() const { return m_symbols.size(); }
+
+private:
+    friend class CPinyinInitials;
+
+    /// One typed letter (letterBit set) or digit (digitSlot set).
+    struct CSymbol
+    {
+        quint32 letterBit;
+        quint16 digitSlot;
+    };
+
+    QVarLengthArray<CSymbol, 32> m_symbols;
+    quint64 m_required = 0; ///< every symbol typed, as in CPinyinInitials::m_offered
+    bool m_valid = true;
+};
+
+/// The initials of one text, looked up once so that matching it is cheap: per offering
+/// character one 16-bit set number, plus a mask of everything the text offers so that most
+/// non-matching queries are refused in one step. Copyable; 48 bytes on 64-bit systems, with no
+/// further memory for texts of up to 12 offering characters.
+class CPinyinInitials
+{
+public:
+    /// The initials of the empty text: matches only the empty query.
+    CPinyinInitials() = default;
+
+    /// Looks up the initials of every character of `text`.
+    explicit CPinyinInitials(const QString& text);
+
+    /// Same result as isInByPy(text, typed) for the text given to the constructor.
+    bool matches(const CPinyinQuery& query) const;
+
+    /// Convenience for a single test: matches(CPinyinQuery(typed)).
+    bool matches(const QString& typed) const { return matches(CPinyinQuery(typed)); }
+
+    /// Number of characters of the text that offer initials.
+    int size() const { return m_slots.size(); }
+
+private:
+    QVarLengthArray<quint16, 12> m_slots;
+    quint64 m_offered = 0; ///< bits 0-25: letters A-Z, bits 26-35: digits 0-9
+};
+
+} // namespace WQ

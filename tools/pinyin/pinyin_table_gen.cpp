@@ -1,0 +1,373 @@
+// Turns Unicode's Unihan_Readings.txt into the pinyin initials table of the platform layer
+// (src/platform/pinyin/PinyinTable.cpp).
+//
+// Every code point with a modern Mandarin reading (kMandarin, kXHC1983, kTGHZ2013; kHanyuPinyin
+// only on request, its archaic readings match too much) gets the set of first letters of all its
+// readings, plus what the override list adds. The sets are stored once each as 26-bit masks; the
+// code points index them through a two-level table of uint16 with shared blocks.
+//
+// Usage: pinyin_table_gen [options] READINGS
+//   READINGS           Unihan_Readings.txt, or the .bz2 Debian ships (read through `bzip2 -dc`)
+//   --overrides FILE   extra readings (lines "U+XXXX reading..."; # starts a comment)
+//   --hanyu-pinyin     also take kHanyuPinyin readings
+//   --output FILE      where to write the table (default: standard output)
+//   --check FILE       compare the table with FILE; exit 1 and show the first difference
+//
+// Exit codes: 0 done (and equal under --check), 1 bad data, bad usage or a difference, 77 the
+// input file or bzip2 is missing (the regeneration test skips then).
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTextStream>
+#include <QVector>
+
+#include <algorithm>
+#include <bitset>
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr int kExitSkip = 77;
+// Block size of the second level: 2^7 code points. PinyinTable.h states the same shift and the
+// generated file asserts it.
+constexpr int kBlockShift = 7;
+constexpr int kBlockSize = 1 << kBlockShift;
+constexpr quint16 kNoSet = 0xFFFF;
+
+struct CFailure
+{
+    int exitCode;
+    QString message;
+};
+
+[[noreturn]] void fail(const QString& message, int exitCode = 1)
+{
+    throw CFailure{exitCode, message};
+}
+
+/// The input as text: decompressed through bzip2 when the name ends in .bz2.
+QByteArray readInput(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        fail(QStringLiteral("%1: no such file").arg(path), kExitSkip);
+    if (!path.endsWith(QLatin1String(".bz2"))) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        return file.readAll();
+    }
+    QProcess bzip2;
+    bzip2.start(QStringLiteral("bzip2"), {QStringLiteral("-dc"), path});
+    if (!bzip2.waitForStarted())
+        fail(QStringLiteral("bzip2 cannot be started: %1").arg(bzip2.errorString()), kExitSkip);
+    bzip2.closeWriteChannel();
+    QByteArray data;
+    while (bzip2.waitForReadyRead(-1))
+        data += bzip2.readAllStandardOutput();
+    bzip2.waitForFinished(-1);
+    data += bzip2.readAllStandardOutput();
+    if (bzip2.exitStatus() != QProcess::NormalExit || bzip2.exitCode() != 0)
+        fail(QStringLiteral("bzip2 -dc %1 failed: %2")
+                 .arg(path, QString::fromLocal8Bit(bzip2.readAllStandardError()).trimmed()));
+    return data;
+}
+
+/// The bit of the first letter of a pinyin reading ("zhǎng" -> Z, "ǎi" -> A, "ḿ" -> M).
+quint32 initialBit(const QString& reading, const QString& where)
+{
+    const QString decomposed = reading.normalized(QString::NormalizationForm_D);
+    const QChar first = decomposed.isEmpty() ? QChar() : decomposed.at(0).toLower();
+    if (first < QLatin1Char('a') || first > QLatin1Char('z'))
+        fail(QStringLiteral("%1: reading \"%2\" does not start with a Latin letter")
+                 .arg(where, reading));
+    return 1u << (first.unicode() - 'a');
+}
+
+uint parseCodePoint(const QString& text, const QString& where)
+{
+    bool ok = false;
+    const uint cp = text.startsWith(QLatin1String("U+")) ? text.mid(2).toUInt(&ok, 16) : 0;
+    if (!ok || cp > 0x10FFFF)
+        fail(QStringLiteral("%1: bad code point \"%2\"").arg(where, text));
+    return cp;
+}
+
+struct CReadings
+{
+    std::map<uint, quint32> masks; // code point -> initials
+    QString version;               // "15.0.0"
+    QString date;                  // the Date: header line
+    QString copyright;             // the © line
+};
+
+/// Adds the initials of a Unihan field value: space-separated entries, each optionally prefixed
+/// by dictionary locations ("0442.080:háng"), kHanyuPinyin listing several readings after one
+/// colon separated by commas.
+quint32 valueMask(const QString& value, const QString& where)
+{
+    quint32 mask = 0;
+    const QStringList entries = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& entry : entries) {
+        const QString readings = entry.mid(entry.lastIndexOf(QLatin1Char(':')) + 1);
+        for (const QString& reading : readings.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            mask |= initialBit(reading, where);
+    }
+    if (mask == 0)
+        fail(QStringLiteral("%1: no reading in \"%2\"").arg(where, value));
+    return mask;
+}
+
+void readUnihan(const QByteArray& data, const QString& name, bool hanyuPinyin, CReadings& out)
+{
+    QStringList fields{QStringLiteral("kMandarin"), QStringLiteral("kXHC1983"),
+                       QStringLiteral("kTGHZ2013")};
+    if (hanyuPinyin)
+        fields << QStringLiteral("kHanyuPinyin");
+    const QString text = QString::fromUtf8(data);
+    const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).toString().trimmed();
+        const QString where = QStringLiteral("%1:%2").arg(name).arg(i + 1);
+        if (line.startsWith(QLatin1Char('#'))) {
+            const QString header = line.mid(1).trimmed();
+            if (header.startsWith(QLatin1String("Unicode version:")))
+                out.version = header.mid(16).trimmed();
+            else if (header.startsWith(QLatin1String("Date:")))
+                out.date = header.mid(5).trimmed();
+            else if (header.startsWith(QChar(0x00A9)) && out.copyright.isEmpty())
+                out.copyright = header;
+            continue;
+        }
+        if (line.isEmpty())
+            continue;
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts.size() != 3)
+            fail(QStringLiteral("%1: expected three tab-separated fields").arg(where));
+        if (!fields.contains(parts.at(1)))
+            continue;
+        out.masks[parseCodePoint(parts.at(0), where)] |= valueMask(parts.at(2), where);
+    }
+    if (out.version.isEmpty())
+        fail(QStringLiteral("%1: no \"Unicode version:\" header line").arg(name));
+    if (out.masks.empty())
+        fail(QStringLiteral("%1: no readings found").arg(name));
+}
+
+/// Adds the readings of the override list; returns how many code points it names.
+int readOverrides(const QString& path, CReadings& out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const QString name = QFileInfo(path).fileName();
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    int count = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).section(QLatin1Char('#'), 0, 0).simplified();
+        if (line.isEmpty())
+            continue;
+        const QString where = QStringLiteral("%1:%2").arg(name).arg(i + 1);
+        const QString cpText = line.section(QLatin1Char(' '), 0, 0);
+        const QString readings = line.section(QLatin1Char(' '), 1);
+        if (readings.isEmpty())
+            fail(QStringLiteral("%1: expected a code point and its readings").arg(where));
+        out.masks[parseCodePoint(cpText, where)] |= valueMask(readings, where);
+        ++count;
+    }
+    return count;
+}
+
+struct CTable
+{
+    QVector<quint32> sets;      // distinct masks; the first 26 are the single letters A..Z
+    QVector<quint16> index;     // code point >> kBlockShift -> block number
+    QVector<quint16> blocks;    // block number * kBlockSize + low bits -> set or kNoSet
+};
+
+CTable buildTable(const std::map<uint, quint32>& masks)
+{
+    CTable table;
+    // Single letters first, so that a letter that stands for itself shares its set number.
+    for (int letter = 0; letter < 26; ++letter)
+        table.sets << (1u << letter);
+    std::set<quint32> distinct;
+    for (const auto& entry : masks)
+        if (std::bitset<32>(entry.second).count() > 1)
+            distinct.insert(entry.second);
+    QVector<quint32> others(distinct.begin(), distinct.end());
+    std::sort(others.begin(), others.end(), [](quint32 a, quint32 b) {
+        const auto ca = std::bitset<32>(a).count(), cb = std::bitset<32>(b).count();
+        return ca != cb ? ca < cb : a < b;
+    });
+    table.sets << others;
+    if (table.sets.size() >= kNoSet)
+        fail(QStringLiteral("too many distinct initial sets: %1").arg(table.sets.size()));
+    QMap<quint32, quint16> setNumber;
+    for (int i = 0; i < table.sets.size(); ++i)
+        setNumber.insert(table.sets.at(i), static_cast<quint16>(i));
+
+    const uint last = masks.rbegin()->first;
+    const uint blockCount = (last >> kBlockShift) + 1;
+    QMap<QVector<quint16>, quint16> blockNumber; // identical blocks are stored once
+    for (uint hi = 0; hi < blockCount; ++hi) {
+        QVector<quint16> block(kBlockSize, kNoSet);
+        for (auto it = masks.lower_bound(hi << kBlockShift);
+             it != masks.end() && (it->first >> kBlockShift) == hi; ++it)
+            block[static_cast<int>(it->first & (kBlockSize - 1))] = setNumber.value(it->second);
+        auto found = blockNumber.constFind(block);
+        if (found == blockNumber.constEnd()) {
+            const auto number = static_cast<quint16>(blockNumber.size());
+            found = blockNumber.insert(block, number);
+            table.blocks << block;
+        }
+        table.index << found.value();
+    }
+    return table;
+}
+
+template <typename T>
+void writeArray(QTextStream& out, const char* type, const char* name, const QVector<T>& values,
+                bool hex)
+{
+    out << "const " << type << ' ' << name << '[' << values.size() << "] = {";
+    for (int i = 0; i < values.size(); ++i) {
+        out << (i % (hex ? 8 : 16) == 0 ? "\n    " : " ");
+        if (hex)
+            out << "0x" << QString::number(values.at(i), 16).rightJustified(7, QLatin1Char('0'));
+        else
+            out << values.at(i);
+        out << ',';
+    }
+    out << "\n};\n\n";
+}
+
+QByteArray render(const CReadings& readings, const CTable& table, const QStringList& fields,
+                  bool withOverrides)
+{
+    QByteArray bytes;
+    QTextStream out(&bytes, QIODevice::WriteOnly);
+    out.setCodec("UTF-8");
+    const int size = table.sets.size() * 4 + table.index.size() * 2 + table.blocks.size() * 2;
+    out << "// Pinyin initials of the characters with a Mandarin reading in Unicode's Unihan data.\n"
+        << "// Generated by tools/pinyin/pinyin_table_gen; do not edit. Regenerate with the build\n"
+        << "// target zuv_pinyin_table_update.\n//\n"
+        << "// Source: Unihan_Readings.txt, Unicode version " << readings.version;
+    if (!readings.date.isEmpty())
+        out << " (" << readings.date << ')';
+    out << ",\n// fields " << fields.join(QLatin1String(", "));
+    if (withOverrides)
+        out << ", with tools/pinyin/overrides.txt";
+    out << ".\n";
+    if (!readings.copyright.isEmpty())
+        out << "// Unihan data " << readings.copyright << "\n";
+    out << "// The data is used under the Unicode data files licence, LICENSES/Unicode-DFS-2016.txt;\n"
+        << "// this file holds data derived from it (only the first letters of the readings).\n//\n"
+        << "// " << readings.masks.size() << " code points, " << table.sets.size()
+        << " initial sets, " << table.blocks.size() / kBlockSize << " distinct blocks of "
+        << kBlockSize << ", " << size << " bytes.\n\n"
+        << "#include \"pinyin/PinyinTable.h\"\n\n"
+        << "namespace WQ {\nnamespace pinyintable {\n\n"
+        << "static_assert(kBlockShift == " << kBlockShift
+        << ", \"the table was generated for another block size\");\n\n"
+        << "const char kUnicodeVersion[] = \"" << readings.version << "\";\n"
+        << "const int kCodePointCount = " << readings.masks.size() << ";\n"
+        << "const quint16 kSetCount = " << table.sets.size() << ";\n"
+        << "const quint32 kIndexSize = " << table.index.size() << ";\n"
+        << "const int kTableBytes = " << size << ";\n\n"
+        << "// Initial sets: bit 0 is A, bit 25 is Z.\n";
+    writeArray(out, "quint32", "kSets", table.sets, true);
+    out << "// Code point >> kBlockShift -> block.\n";
+    writeArray(out, "quint16", "kIndex", table.index, false);
+    out << "// Block * kBlockSize + (code point & kBlockMask) -> set, or kNoSet.\n";
+    writeArray(out, "quint16", "kBlocks", table.blocks, false);
+    out << "} // namespace pinyintable\n} // namespace WQ\n";
+    out.flush();
+    return bytes;
+}
+
+/// Compares line by line so that a failing check names the first difference.
+bool sameAs(const QByteArray& generated, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const QByteArray committed = file.readAll();
+    if (committed == generated)
+        return true;
+    const QList<QByteArray> a = committed.split('\n'), b = generated.split('\n');
+    int line = 0;
+    while (line < a.size() && line < b.size() && a.at(line) == b.at(line))
+        ++line;
+    std::fprintf(stderr, "%s differs from the regenerated table at line %d:\n  committed:   %s\n"
+                 "  regenerated: %s\n", qPrintable(path), line + 1,
+                 line < a.size() ? a.at(line).constData() : "<end of file>",
+                 line < b.size() ? b.at(line).constData() : "<end of file>");
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Writes the pinyin initials table from Unihan_Readings.txt(.bz2)."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("readings"),
+                                 QStringLiteral("Unihan_Readings.txt or Unihan_Readings.txt.bz2"));
+    const QCommandLineOption overridesOption(QStringLiteral("overrides"),
+                                             QStringLiteral("Extra readings."),
+                                             QStringLiteral("file"));
+    const QCommandLineOption hanyuOption(QStringLiteral("hanyu-pinyin"),
+                                         QStringLiteral("Also take kHanyuPinyin readings."));
+    const QCommandLineOption outputOption(QStringLiteral("output"),
+                                          QStringLiteral("Output file (default: stdout)."),
+                                          QStringLiteral("file"));
+    const QCommandLineOption checkOption(QStringLiteral("check"),
+                                         QStringLiteral("Fail when the table differs from file."),
+                                         QStringLiteral("file"));
+    parser.addOptions({overridesOption, hanyuOption, outputOption, checkOption});
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
+        return 1;
+    }
+
+    try {
+        const QString input = parser.positionalArguments().constFirst();
+        const bool hanyuPinyin = parser.isSet(hanyuOption);
+        QStringList fields{QStringLiteral("kMandarin"), QStringLiteral("kXHC1983"),
+                           QStringLiteral("kTGHZ2013")};
+        if (hanyuPinyin)
+            fields << QStringLiteral("kHanyuPinyin");
+
+        CReadings readings;
+        readUnihan(readInput(input), QFileInfo(input).fileName(), hanyuPinyin, readings);
+        const bool withOverrides = parser.isSet(overridesOption);
+        if (withOverrides)
+            readOverrides(parser.value(overridesOption), readings);
+        const QByteArray text = render(readings, buildTable(readings.masks), fields, withOverrides);
+
+        if (parser.isSet(outputOption)) {
+            QFile file(parser.value(outputOption));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+                fail(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
+        } else if (!parser.isSet(checkOption)) {
+            std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
+        }
+        if (parser.isSet(checkOption) && !sameAs(text, parser.value(checkOption)))
+            return 1;
+    } catch (const CFailure& failure) {
+        std::fprintf(stderr, "pinyin_table_gen: %s%s\n", qPrintable(failure.message),
+                     failure.exitCode == kExitSkip ? " (skipped)" : "");
+        return failure.exitCode;
+    }
+    return 0;
+}

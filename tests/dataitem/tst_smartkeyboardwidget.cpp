@@ -25,6 +25,7 @@ private Q_SLOTS:
     void containsText_data();
     void containsText();
     void setDatasLeavesTheShownRows();
+    void rowTakenOutOutlivesTheRefill();
     void whiteListIsOnlyStored();
     void showListMovesShowsAndKeepsItsSize();
     void moveOffset();
@@ -206,6 +207,19 @@ void SmartKeyboardWidgetTest::setDatasLeavesTheShownRows()
     list.showList(QPoint(), "", false);
     QCOMPARE(list.count(), 1);
     QCOMPARE(list.item(0)->text(), QStringLiteral("B1"));
+}
+
+void SmartKeyboardWidgetTest::rowTakenOutOutlivesTheRefill()
+{
+    CSmartKeyboardWidget list(nullptr);
+    list.setDatas(candidatesOf({"A1|one", "A2|two"}));
+    list.showList(QPoint(), "", false);
+    std::unique_ptr<QListWidgetItem> taken(list.takeItem(1));
+    list.setDatas(candidatesOf({"B1"}));
+    list.showList(QPoint(), "", false);
+    QCOMPARE(taken->text(), QStringLiteral("A2  (two)"));
+    QCOMPARE(taken->data(Qt::UserRole), QVariant(QStringLiteral("A2")));
+    QCOMPARE(list.count(), 1);
 }
 
 void SmartKeyboardWidgetTest::whiteListIsOnlyStored()

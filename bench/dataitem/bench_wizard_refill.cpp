@@ -63,13 +63,15 @@ QString initialsOf(const QString& name)
     return typed;
 }
 
-/// Runs what is posted (layouts, shows) and paints the view now.
-void settle(QAbstractItemView* view)
+/// Delivers what a step left pending: the views lay out on a zero timer and paint on a posted
+/// update request, and a layout posts a repaint, so a few rounds until nothing is left. Each peer
+/// pays for exactly the layouts and paints it asked for.
+void settle()
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    if (view->isVisible())
-        view->viewport()->repaint();
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
 }
 
 double median(std::vector<double> values)
@@ -197,7 +199,7 @@ int main(int argc, char** argv)
             for (Step& step : steps) {
                 timer.restart();
                 wizard.showList(QPoint(10, 10), step.typed, false);
-                settle(&wizard);
+                settle();
                 step.wizard.push_back(timer.nsecsElapsed() / 1e6);
             }
 
@@ -209,7 +211,7 @@ int main(int argc, char** argv)
                 timer.restart();
                 completer.setCompletionPrefix(step.typed);
                 completer.complete();
-                settle(completer.popup());
+                settle();
                 step.completer.push_back(timer.nsecsElapsed() / 1e6);
                 step.completerRows = completer.completionCount();
             }
@@ -218,7 +220,7 @@ int main(int argc, char** argv)
                 timer.restart();
                 bare.clear();
                 bare.addItems(rowsOf[k]);
-                settle(&bare);
+                settle();
                 steps[k].bare.push_back(timer.nsecsElapsed() / 1e6);
             }
         }

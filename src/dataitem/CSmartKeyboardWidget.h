@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ISmartKeyboardWidget.h"
+
+#include "resources/CUiResourceChangeHandler.h"
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+class QFocusEvent;
+class QHideEvent;
+class QShowEvent;
+
+namespace zuvaluation {
+
+class CCandidateMatcher;
+
+/// The keyboard wizard list of the data item edit: a frameless tool window, 256 pixels wide and
+/// 200 high, that lists the candidates whose code or name matches the typed text by substring
+/// (case-insensitive) or by pinyin initials, in code order, and puts the row whose code was
+/// typed (or else the first row) on the current row.
+///
+/// Each row's text is the code, followed by "  (name)" when the name is not empty; its
+/// Qt::UserRole data is the code. When nothing matches, one row shows the upper-cased typed
+/// text without any data.
+///
+/// It also keeps a white list and an enable-all flag for the data item edit; neither takes part
+/// in matching.
+class CSmartKeyboardWidget : public ISmartKeyboardWidget, public WQ::CUiResourceChangeHandler
+{
+public:
+    /// A hidden list with identifier 1 and no candidates.
+    explicit CSmartKeyboardWidget(QWidget* parent);
+    ~CSmartKeyboardWidget() override;
+
+    void showList(QPoint pos, QString qsText, bool bShowAll) override;
+    void moveOffset(QPoint offset) override;
+    bool containsText(QString text) const override;
+
+    /// Replaces the candidates (code -> name). The rows shown stay as they are until the next
+    /// showList.
+    void setDatas(const QMap<QString, QString>& datas);
+    /// Stores a white list for the host and switches enable-all off.
+    void setWhiteList(const QMap<QString, QSet<QString>>& list);
+    /// Switches enable-all on and empties the white list.
+    void setEnableAll();
+    /// The white list as last stored.
+    QMap<QString, QSet<QString>> getWhiteList() const;
+    /// The enable-all flag; true at start.
+    bool isEnableAll() const;
+
+    /// Takes the pop-up list style sheet of the theme now in force.
+    void themeChanged() override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void refill(const QString& qsText, bool bShowAll);
+
+    bool m_bEnableAll = true;
+    QMap<QString, QSet<QString>> m_whiteList;
+    QMap<QString, QString> m_datas;
+    std::unique_ptr<CCandidateMatcher> m_pMatcher; ///< the candidates prepared for matching
+};
+
+} // namespace zuvaluation

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QListWidget>
+#include <QPoint>
+#include <QString>
+
+namespace zuvaluation {
+
+/// The keyboard wizard list as the operator knows it: a pop-up QListWidget that fills its rows
+/// for a typed text, moves along with the edit it belongs to and reports a click on a row.
+///
+/// Several lists of one operator are told apart by their identifier, which `sigItemClicked`
+/// carries.
+class ISmartKeyboardWidget : public QListWidget
+{
+    Q_OBJECT
+public:
+    /// `nID` is the identifier sent with `sigItemClicked`. Installs the toolkit's scroll bars
+    /// and turns mouse tracking on.
+    ISmartKeyboardWidget(int nID, QWidget* parent);
+    ~ISmartKeyboardWidget() override;
+
+    /// Refills the rows for `qsText` (every candidate when `bShowAll`), then moves the list's
+    /// top-left corner to `pos` (global coordinates), shows it and raises it.
+    virtual void showList(QPoint pos, QString qsText, bool bShowAll) = 0;
+    /// Moves the list by `offset` and raises it; used while the edit's window moves.
+    virtual void moveOffset(QPoint offset) = 0;
+    /// The text of the current row; empty without a current row.
+    virtual QString currentText() const;
+    /// The current row's code (its Qt::UserRole data when that is a string); empty without a
+    /// current row, without data or for data of another type.
+    virtual QString currentData() const;
+    /// Whether some candidate's code or name contains `text`, case-sensitively; false for an
+    /// empty text. Looks at the candidates, not at the rows shown.
+    virtual bool containsText(QString text) const = 0;
+
+    /// The identifier given at construction.
+    int getID() const;
+
+Q_SIGNALS:
+    /// Declared for hosts; the library never emits it.
+    void sigItemDoubleClicked(int nID, QString qsText);
+    /// A row was clicked: the list's identifier and the row's text.
+    void sigItemClicked(int nID, QString qsText);
+
+protected Q_SLOTS:
+    /// Reports a click on `item` (nothing for a null item) and hides the list in every case.
+    void onItemClicked(QListWidgetItem* item);
+
+private:
+    int m_nID;
+};
+
+} // namespace zuvaluation

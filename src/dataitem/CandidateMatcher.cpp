@@ -1,0 +1,233 @@
+#include "CandidateMatcher.h"
+
+#include "core/WQString.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+
+namespace zuvaluation {
+
+namespace {
+
+std::u16string_view viewOf(const QString& s)
+{
+    return std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()),
+                               static_cast<size_t>(s.size()));
+}
+
+bool containsUnits(const char16_t* haystack, int length, const std::u16string& needle)
+{
+    if (needle.size() > static_cast<size_t>(length))
+        return false;
+    return std::u16string_view(haystack, static_cast<size_t>(length)).find(needle)
+           != std::u16string_view::npos;
+}
+
+/// Whether every unit is an ASCII letter or digit: such a text offers exactly its own letters
+/// and digits as pinyin initials, so its pinyin test is a plain substring search.
+bool isPlainAsciiAlnum(const QString& s)
+{
+    for (const QChar c : s) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')))
+            return false;
+    }
+    return true;
+}
+
+/// Appends `s` case-folded unit by unit, as QString's case-insensitive search compares units.
+/// Surrogates stay as they are: a needle searched in the pool never holds one.
+void appendFolded(std::u16string& pool, const QString& s)
+{
+    for (const QChar c : s)
+        pool.push_back(c.isSurrogate() ? c.unicode() : QChar::toCaseFolded(c.unicode()));
+}
+
+/// The typed letters and digits as the pinyin test reads them (full-width folded), lower-cased
+/// to meet the folded pool; empty when the text holds anything else.
+std::u16string plainSymbols(const QString& typed)
+{
+    std::u16string out;
+    out.reserve(static_cast<size_t>(typed.size()));
+    for (const QChar qc : typed) {
+        char16_t c = qc.unicode();
+        if (c >= 0xFF00)
+            c = static_cast<char16_t>(c - 0xFEE0);
+        if (c >= u'A' && c <= u'Z')
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        else if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return std::u16string();
+        out.push_back(c);
+    }
+    return out;
+}
+
+bool hasSurrogates(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
+} // namespace
+
+CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
+{
+    m_candidates.reserve(static_cast<size_t>(datas.size()));
+    m_initials.reserve(static_cast<size_t>(datas.size()));
+    for (auto it = datas.cbegin(); it != datas.cend(); ++it) {
+        CCandidate c;
+        c.code = it.key();
+        c.name = it.value();
+        c.rowText = c.name.isEmpty() ? c.code : c.code + QLatin1String("  (") + c.name
+                                                    + QLatin1Char(')');
+        const int space = c.code.indexOf(QLatin1Char(' '));
+        c.firstPartLength = space < 0 ? c.code.size() : space;
+        c.foldedStart = static_cast<int>(m_folded.size());
+        appendFolded(m_folded, c.code);
+        appendFolded(m_folded, c.name);
+        c.foldedCodeLength = c.code.size();
+        c.foldedNameLength = c.name.size();
+        c.codeInitials = -1;
+        if (!isPlainAsciiAlnum(c.code)) {
+            c.codeInitials = static_cast<int>(m_initials.size());
+            m_initials.emplace_back(c.code);
+        }
+        c.nameInitials = -1;
+        if (!isPlainAsciiAlnum(c.name)) {
+            c.nameInitials = static_cast<int>(m_initials.size());
+            m_initials.emplace_back(c.name);
+        }
+        m_candidates.push_back(std::move(c));
+    }
+}
+
+bool CCandidateSet::containsText(const QString& text) const
+{
+    if (text.isEmpty())
+        return false;
+    const std::u16string_view needle = viewOf(text);
+    for (const CCandidate& c : m_candidates) {
+        if (viewOf(c.code).find(needle) != std::u16string_view::npos
+            || viewOf(c.name).find(needle) != std::u16string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+/// One typed text, prepared for the tests of every candidate.
+struct CCandidateMatcher::CQuery
+{
+    CQuery(const QString& upper, const QString& utf8RoundTrip)
+        : upper(upper)
+        , pinyin(utf8RoundTrip)
+        , exactFold(!hasSurrogates(upper))
+    {
+        if (exactFold)
+            for (const QChar c : upper)
+                folded.push_back(QChar::toCaseFolded(c.unicode()));
+        if (pinyin.isValid())
+            pinyinPlain = plainSymbols(utf8RoundTrip);
+        pinyinIsFolded = exactFold && pinyinPlain == folded;
+    }
+
+    QString upper;               ///< U
+    WQ::CPinyinQuery pinyin;     ///< F, for texts with their own initials
+    bool exactFold;              ///< the pool search gives QString's case-insensitive result
+    std::u16string folded;       ///< U folded, when exactFold
+    std::u16string pinyinPlain;  ///< F's symbols, for plain ASCII texts; empty when F is invalid
+    bool pinyinIsFolded;         ///< the pinyin search of a plain text repeats the substring one
+};
+
+CCandidateMatcher::CCandidateMatcher()
+    : m_pSet(std::make_shared<CCandidateSet>())
+{
+}
+
+void CCandidateMatcher::setCandidates(const QMap<QString, QString>& datas)
+{
+    m_pSet = std::make_shared<CCandidateSet>(datas);
+    m_matches.clear();
+    m_qsLastUpper.clear();
+    m_bLastNarrowable = false;
+}
+
+bool CCandidateMatcher::matches(const CCandidate& c, const CQuery& q) const
+{
+    // The four tests have no side effects, so their order changes nothing but the cost: the
+    // cheap substring search goes before the pinyin test of the same text.
+    const CCandidateSet& set = *m_pSet;
+    const char16_t* const code = set.m_folded.data() + c.foldedStart;
+    const char16_t* const name = code + c.foldedCodeLength;
+
+    const auto substring = [&q](const char16_t* folded, int length, const QString& original) {
+        return q.exactFold ? containsUnits(folded, length, q.folded)
+                           : original.contains(q.upper, Qt::CaseInsensitive);
+    };
+    const auto pinyin = [&q, &set](int initials, const char16_t* folded, int length) {
+        if (initials >= 0)
+            return set.m_initials[static_cast<size_t>(initials)].matches(q.pinyin);
+        // A plain text: its initials are its own letters and digits.
+        if (q.pinyinPlain.empty() || q.pinyinIsFolded)
+            return false;
+        return containsUnits(folded, length, q.pinyinPlain);
+    };
+
+    return substring(code, c.foldedCodeLength, c.code)
+           || pinyin(c.codeInitials, code, c.foldedCodeLength)
+           || substring(name, c.foldedNameLength, c.name)
+           || pinyin(c.nameInitials, name, c.foldedNameLength);
+}
+
+const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool showAll)
+{
+    const QString upper = typed.toUpper();
+    const QString roundTrip = WQ::sToQs(upper.toUtf8().toStdString());
+    const int count = m_pSet->size();
+
+    if (showAll || roundTrip.isEmpty()) {
+        m_matches.resize(static_cast<size_t>(count));
+        std::iota(m_matches.begin(), m_matches.end(), 0);
+        m_qsLastUpper.clear();
+        m_bLastNarrowable = true;
+        return m_matches;
+    }
+
+    const CQuery query(upper, roundTrip);
+    // Without surrogates the round trip changes nothing and the folded search is exact; then
+    // every test that holds for this text held for any part of it.
+    const bool narrowable = query.exactFold && roundTrip == upper;
+    const auto test = [this, &query](int i) { return matches(m_pSet->at(i), query); };
+    if (narrowable && m_bLastNarrowable && upper.contains(m_qsLastUpper)) {
+        m_matches.erase(std::remove_if(m_matches.begin(), m_matches.end(),
+                                       [&test](int i) { return !test(i); }),
+                        m_matches.end());
+    } else {
+        m_matches.clear();
+        for (int i = 0; i < count; ++i)
+            if (test(i))
+                m_matches.push_back(i);
+    }
+    m_qsLastUpper = upper;
+    m_bLastNarrowable = narrowable;
+    return m_matches;
+}
+
+int CCandidateMatcher::currentRowOf(const CCandidateSet& set, const std::vector<int>& rows,
+                                    const QString& typed)
+{
+    // The row text is the code, or the code followed by two spaces and the name, so the part
+    // before its first space is the code's part before its first space.
+    const int length = typed.size();
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const CCandidate& c = set.at(rows[k]);
+        if (c.firstPartLength != length || (c.code.isEmpty() && c.name.isEmpty()))
+            continue;
+        if (std::equal(typed.cbegin(), typed.cend(), c.code.cbegin()))
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
+} // namespace zuvaluation

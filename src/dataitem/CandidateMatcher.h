@@ -1,0 +1,95 @@
+#pragma once
+
+#include "pinyin/WQPinyin.h"
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zuvaluation {
+
+/// One candidate of the keyboard wizard list, prepared once for display and matching.
+struct CCandidate
+{
+    QString code;          ///< the candidate's code (the map key)
+    QString name;          ///< the display name; may be empty
+    QString rowText;       ///< the code, or the code followed by "  (name)"
+    int firstPartLength;   ///< length of the code up to its first space
+    int foldedStart;       ///< where the case-folded code, then the folded name, begin in the pool
+    int foldedCodeLength;  ///< units of the folded code
+    int foldedNameLength;  ///< units of the folded name
+    int codeInitials;      ///< index into the initials, or -1 for a plain ASCII letter/digit code
+    int nameInitials;      ///< the same for the name
+};
+
+/// An immutable set of candidates in code order (UTF-16 code units, as QMap orders its keys),
+/// with everything the refill needs precomputed: the row texts, one case-folded copy of every
+/// code and name in a single pool, and the pinyin initials of the texts that are not plain
+/// ASCII letters and digits.
+class CCandidateSet
+{
+public:
+    /// An empty set.
+    CCandidateSet() = default;
+    /// Prepares every entry of `datas` (code -> name).
+    explicit CCandidateSet(const QMap<QString, QString>& datas);
+
+    /// The number of candidates.
+    int size() const { return static_cast<int>(m_candidates.size()); }
+    /// Candidate `i` (0 <= i < size()).
+    const CCandidate& at(int i) const { return m_candidates[static_cast<size_t>(i)]; }
+
+    /// True as soon as one candidate's code or name contains `text`, compared case-sensitively;
+    /// false for an empty text.
+    bool containsText(const QString& text) const;
+
+private:
+    friend class CCandidateMatcher;
+
+    std::vector<CCandidate> m_candidates;
+    std::u16string m_folded;                      ///< folded codes and names, back to back
+    std::vector<WQ::CPinyinInitials> m_initials;  ///< of the codes and names that need them
+};
+
+/// The matching engine of the keyboard wizard list, free of any widget: for a typed text and a
+/// show-all flag it gives the candidates that become rows and the row to make current.
+///
+/// A candidate (code C, name N) matches when the show-all flag is set, when nothing was typed,
+/// or when, with U the upper-cased typed text and F its UTF-8 round trip, WQ::isInByPy(C, F),
+/// C contains U case-insensitively, WQ::isInByPy(N, F) or N contains U case-insensitively.
+///
+/// Every one of these tests keeps its matches when the typed text grows, so a text that
+/// contains the previous one only re-tests the previous matches.
+class CCandidateMatcher
+{
+public:
+    /// A matcher without candidates.
+    CCandidateMatcher();
+
+    /// Replaces the candidates and forgets the previous matches.
+    void setCandidates(const QMap<QString, QString>& datas);
+    /// The candidates now in force; kept alive by whoever holds the pointer.
+    std::shared_ptr<const CCandidateSet> candidates() const { return m_pSet; }
+
+    /// The indices (ascending, so in code order) of the candidates that match `typed`.
+    const std::vector<int>& match(const QString& typed, bool showAll);
+
+    /// The position in `rows` (indices into `set`) of the first row whose text is not empty and
+    /// whose part before the first space equals `typed` exactly; -1 when there is none.
+    static int currentRowOf(const CCandidateSet& set, const std::vector<int>& rows,
+                            const QString& typed);
+
+private:
+    struct CQuery;
+    bool matches(const CCandidate& candidate, const CQuery& query) const;
+
+    std::shared_ptr<const CCandidateSet> m_pSet;
+    std::vector<int> m_matches;
+    QString m_qsLastUpper;     ///< the upper-cased text m_matches belongs to
+    bool m_bLastNarrowable = false; ///< whether a longer text may start from m_matches
+};
+
+} // namespace zuvaluation

@@ -1,0 +1,12 @@
+# The keyboard wizard: candidate list with its matching engine, operator and arrow edit.
+target_sources(zuvaluation_objects PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CandidateMatcher.h
+  ${CMAKE_CURRENT_LIST_DIR}/CandidateMatcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ISmartKeyboardWidget.h
+  ${CMAKE_CURRENT_LIST_DIR}/ISmartKeyboardWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CSmartKeyboardWidget.h
+  ${CMAKE_CURRENT_LIST_DIR}/CSmartKeyboardWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CSmartKeyboardOperator.h
+  ${CMAKE_CURRENT_LIST_DIR}/CSmartKeyboardOperator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClineArrowEdit.h
+  ${CMAKE_CURRENT_LIST_DIR}/ClineArrowEdit.cpp)

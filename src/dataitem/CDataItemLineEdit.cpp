@@ -54,6 +54,8 @@ CDataItemLineEdit::CDataItemLineEdit(int id, int dataType, std::string note, QWi
     m_pLineEdit->setFocusPolicy(Qt::ClickFocus);
     m_pLineEdit->setFrame(false);
 
+    // A line edit keeps its own height in a box; the fill anchor shall give it the whole.
+    m_pLineEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     inner->addStretchWidget(m_pLineEdit, 1, WQ::Anchor_Fill, false);
     outer->addStretchWidget(inner, 1, WQ::Anchor_Fill, false);
 

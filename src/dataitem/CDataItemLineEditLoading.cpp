@@ -264,6 +264,11 @@ void CDataItemLineEdit::filter()
         m_pKeyboardWidget->setDatas(m_mapName);
 }
 
+void CDataItemLineEdit::slotOnClearData()
+{
+    filter();
+}
+
 void CDataItemLineEdit::filterCode()
 {
 }

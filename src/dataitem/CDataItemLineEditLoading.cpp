@@ -12,6 +12,8 @@
 #include <boost/pointer_cast.hpp>
 #include <log4cxx/logger.h>
 
+#include <algorithm>
+
 namespace zuvaluation {
 
 namespace {
@@ -29,29 +31,67 @@ void appendAll(const std::vector<boost::shared_ptr<Record>>& records,
     into.insert(into.end(), records.begin(), records.end());
 }
 
-/// Puts each record of class Record into the maps under the code `code(record)`; a later record
-/// with the same code replaces an earlier one in both maps.
-template <class Record, class Code, class Name>
-void collect(const std::vector<hhservice::IDataPtr>& records, Code code, Name name,
+/// One candidate of a load before it goes into the maps.
+struct Entry
+{
+    QString code;
+    QString name;
+    long long id;
+};
+
+/// Puts the entries into the maps; among entries with the same code the last one wins, in both
+/// maps, as if they had been inserted one after the other.
+void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
+               QMap<QString, long long>& ids)
+{
+    // Sorting once and appending in order is far cheaper for large loads than a tree insert per
+    // record into each map; the stable sort keeps the record order among equal codes.
+    std::vector<int> order(entries.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&entries](int a, int b) { return entries[a].code < entries[b].code; });
+    const bool append = names.isEmpty() && ids.isEmpty();
+    for (size_t k = 0; k < order.size(); ++k) {
+        const Entry& entry = entries[order[k]];
+        if (k + 1 < order.size() && entries[order[k + 1]].code == entry.code)
+            continue; // a later record has the same code
+        if (append) {
+            names.insert(names.cend(), entry.code, entry.name);
+            ids.insert(ids.cend(), entry.code, entry.id);
+        } else {
+            names.insert(entry.code, entry.name);
+            ids.insert(entry.code, entry.id);
+        }
+    }
+}
+
+/// Collects the records of class Record under the code `code(record)` and the name
+/// `name(record)`; `name` null: the name is the code.
+template <class Record, class Text>
+void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text name,
              QMap<QString, QString>& names, QMap<QString, long long>& ids)
 {
+    std::vector<Entry> entries;
+    entries.reserve(records.size());
     for (const hhservice::IDataPtr& data : records) {
         const boost::shared_ptr<Record> record = boost::dynamic_pointer_cast<Record>(data);
         if (!record)
             continue;
         const QString key = WQ::sToQs(code(*record));
-        names.insert(key, WQ::sToQs(name(*record)));
-        ids.insert(key, record->getId());
+        entries.push_back({key, name ? WQ::sToQs(name(*record)) : key, record->getId()});
     }
+    insertAll(entries, names, ids);
 }
 
-const std::string& displayText(const hhservice::CClearTableConfig& r) { return r.getDisplayText(); }
+template <class Record>
+using TextOf = const std::string& (*)(const Record&);
+
+const std::string& tableText(const hhservice::CClearTableConfig& r) { return r.getDisplayText(); }
 const std::string& fieldText(const hhservice::CClearTableField& r) { return r.getDisplayText(); }
 const std::string& desText(const hhservice::CClearDesTable& r) { return r.getDisplayText(); }
 const std::string& configCode(const hhservice::CClearConfig& r) { return r.getCode(); }
 const std::string& configName(const hhservice::CClearConfig& r) { return r.getName(); }
-const std::string& subCode(const hhservice::CClearSubConfig& r) { return r.getCode(); }
-const std::string& subName(const hhservice::CClearSubConfig& r) { return r.getName(); }
 
 } // namespace
 
@@ -129,16 +169,20 @@ void CDataItemLineEdit::slotOnDataCallBack(const vector<hhservice::IDataPtr>& da
     std::vector<hhservice::IDataPtr> records(datas);
     switch (m_nDataType) {
     case kClearConfig:
-        collect<hhservice::CClearConfig>(records, configCode, configName, m_mapName, m_mapId);
+        collect<hhservice::CClearConfig, TextOf<hhservice::CClearConfig>>(
+            records, configCode, configName, m_mapName, m_mapId);
         break;
     case kClearTable:
-        collect<hhservice::CClearTableConfig>(records, displayText, displayText, m_mapName, m_mapId);
+        collect<hhservice::CClearTableConfig, TextOf<hhservice::CClearTableConfig>>(
+            records, tableText, nullptr, m_mapName, m_mapId);
         break;
     case kClearTableField:
-        collect<hhservice::CClearTableField>(records, fieldText, fieldText, m_mapName, m_mapId);
+        collect<hhservice::CClearTableField, TextOf<hhservice::CClearTableField>>(
+            records, fieldText, nullptr, m_mapName, m_mapId);
         break;
     case kClearDesTable:
-        collect<hhservice::CClearDesTable>(records, desText, desText, m_mapName, m_mapId);
+        collect<hhservice::CClearDesTable, TextOf<hhservice::CClearDesTable>>(
+            records, desText, nullptr, m_mapName, m_mapId);
         break;
     default:
         break; // 2602 gets its candidates from the owner filter; other types have none
@@ -244,8 +288,8 @@ void CDataItemLineEdit::filter()
                     const auto sub = boost::dynamic_pointer_cast<hhservice::CClearSubConfig>(data);
                     if (!sub || sub->getConfigId() != owner)
                         continue;
-                    const QString code = WQ::sToQs(subCode(*sub));
-                    m_mapName.insert(code, WQ::sToQs(subName(*sub)));
+                    const QString code = WQ::sToQs(sub->getCode());
+                    m_mapName.insert(code, WQ::sToQs(sub->getName()));
                     m_mapId.insert(code, sub->getId());
                 }
             } else if (m_nDataType == kClearTableField && owner != -1) {

@@ -1,5 +1,6 @@
 #include "CSmartKeyboardWidget.h"
 
+#include "CandidateItem.h"
 #include "CandidateMatcher.h"
 
 #include "widgets/CStyleSheetCenter.h"
@@ -11,44 +12,6 @@
 #include <QVariant>
 
 namespace zuvaluation {
-
-namespace {
-
-/// A row for one candidate. Its text and code come from the prepared candidate, so a row costs
-/// one small allocation and no copy of either text. A value set on the row later wins.
-class CCandidateItem final : public QListWidgetItem
-{
-public:
-    explicit CCandidateItem(const CCandidate* candidate)
-        : QListWidgetItem(nullptr, QListWidgetItem::Type)
-        , m_pCandidate(candidate)
-    {
-    }
-
-    QVariant data(int role) const override
-    {
-        if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::UserRole)
-            return QListWidgetItem::data(role);
-        QVariant own = QListWidgetItem::data(role);
-        if (own.isValid())
-            return own;
-        return role == Qt::UserRole ? m_pCandidate->code : m_pCandidate->rowText;
-    }
-
-    QListWidgetItem* clone() const override
-    {
-        // A copy must not depend on the candidate set that this row keeps alive.
-        auto* copy = new QListWidgetItem(*this);
-        copy->setText(text());
-        copy->setData(Qt::UserRole, data(Qt::UserRole));
-        return copy;
-    }
-
-private:
-    const CCandidate* m_pCandidate;
-};
-
-} // namespace
 
 CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
     : ISmartKeyboardWidget(1, parent)
@@ -62,11 +25,7 @@ CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
     setUniformItemSizes(true);
 }
 
-CSmartKeyboardWidget::~CSmartKeyboardWidget()
-{
-    // The rows point into the candidates they were made from; let them go first.
-    clear();
-}
+CSmartKeyboardWidget::~CSmartKeyboardWidget() = default;
 
 void CSmartKeyboardWidget::showList(QPoint pos, QString qsText, bool bShowAll)
 {
@@ -80,7 +39,7 @@ void CSmartKeyboardWidget::refill(const QString& qsText, bool bShowAll)
 {
     const QString typed = qsText;
     clear();
-    m_pShownSet = m_pMatcher->candidates();
+    const std::shared_ptr<const CCandidateSet> candidates = m_pMatcher->candidates();
     const std::vector<int>& rows = m_pMatcher->match(typed, bShowAll);
 
     if (rows.empty()) {
@@ -94,13 +53,15 @@ void CSmartKeyboardWidget::refill(const QString& qsText, bool bShowAll)
         // One row at a time would tell the view and the selection about every row; the list
         // was just cleared, so the view is told once, by reset(), when all rows are in.
         const QSignalBlocker blocker(model());
+        // The rows keep the candidates they show alive: setDatas does not change them.
+        const CCandidateItem::CBatch batch(rows.size(), candidates);
         for (size_t k = 0; k < rows.size(); ++k)
-            insertItem(static_cast<int>(k), new CCandidateItem(&m_pShownSet->at(rows[k])));
+            insertItem(static_cast<int>(k), new CCandidateItem(&candidates->at(rows[k])));
     }
     reset();
 
     setCurrentRow(0);
-    const int current = CCandidateMatcher::currentRowOf(*m_pShownSet, rows, typed);
+    const int current = CCandidateMatcher::currentRowOf(*candidates, rows, typed);
     if (current >= 0)
         setCurrentRow(current);
 }

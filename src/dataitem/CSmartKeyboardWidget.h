@@ -17,7 +17,6 @@ class QShowEvent;
 namespace zuvaluation {
 
 class CCandidateMatcher;
-class CCandidateSet;
 
 /// The keyboard wizard list of the data item edit: a frameless tool window, 256 pixels wide and
 /// 200 high, that lists the candidates whose code or name matches the typed text by substring
@@ -67,8 +66,7 @@ private:
     bool m_bEnableAll = true;
     QMap<QString, QSet<QString>> m_whiteList;
     QMap<QString, QString> m_datas;
-    std::unique_ptr<CCandidateMatcher> m_pMatcher;    ///< the candidates prepared for matching
-    std::shared_ptr<const CCandidateSet> m_pShownSet; ///< what the rows shown were made from
+    std::unique_ptr<CCandidateMatcher> m_pMatcher; ///< the candidates prepared for matching
 };
 
 } // namespace zuvaluation

@@ -2,6 +2,8 @@
 target_sources(zuvaluation_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CandidateMatcher.h
   ${CMAKE_CURRENT_LIST_DIR}/CandidateMatcher.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CandidateItem.h
+  ${CMAKE_CURRENT_LIST_DIR}/CandidateItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ISmartKeyboardWidget.h
   ${CMAKE_CURRENT_LIST_DIR}/ISmartKeyboardWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CSmartKeyboardWidget.h

@@ -1,0 +1,247 @@
+// Times one refill of the keyboard wizard list (showList, layout and repaint included) for a
+// typing session over 1,000 to 300,000 candidates, beside two peers measured in the same run
+// on the same candidates and texts:
+// - QCompleter: QStringListModel of the row texts, Qt::MatchContains, case-insensitive, popup
+//   completion, uniform item sizes in the popup;
+// - bare fill: a QListWidget with uniform item sizes handed the finished row texts (clear() and
+//   addItems()).
+// Every step starts from the list that the step before it left. Each session is run several
+// times and the median of every step is printed.
+
+#include "CSmartKeyboardWidget.h"
+
+#include "pinyin/WQPinyin.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCompleter>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QRandomGenerator>
+#include <QStringListModel>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+/// Common characters for the names; several have more than one reading.
+const char16_t kNameCharacters[] =
+    u"中国银行建设工商农业交通招商平安兴业浦发民生光大华夏广发中信北京上海深圳天津重庆长江"
+    "证券基金信托保险资产管理投资控股集团股份有限公司科技电子能源化工医药食品汽车地产机械"
+    "钢铁有色煤炭电力水务燃气港口航空铁路物流传媒教育旅游酒店餐饮零售服装家电建材环保新材料"
+    "生物半导体软件网络通信数据云计算智能制造装备军工船舶海洋农林牧渔粮油白酒啤酒乳业调味";
+
+QMap<QString, QString> makeCandidates(int count)
+{
+    QRandomGenerator random(20240607);
+    const int pool = int(sizeof(kNameCharacters) / sizeof(char16_t)) - 1;
+    QMap<QString, QString> map;
+    for (int i = 0; i < count; ++i) {
+        QString name;
+        const int length = 4 + int(random.bounded(5));
+        for (int j = 0; j < length; ++j)
+            name += QChar(kNameCharacters[random.bounded(pool)]);
+        map.insert(QStringLiteral("F%1").arg(i, 6, 10, QLatin1Char('0')), name);
+    }
+    return map;
+}
+
+/// The initials of the first three characters of a name, one reading each.
+QString initialsOf(const QString& name)
+{
+    QString typed;
+    for (const QChar c : name.left(3)) {
+        const quint32 mask = WQ::pinyinInitialMask(c.unicode());
+        if (mask)
+            typed += QChar('A' + qCountTrailingZeroBits(mask));
+    }
+    return typed;
+}
+
+/// Runs what is posted (layouts, shows) and paints the view now.
+void settle(QAbstractItemView* view)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (view->isVisible())
+        view->viewport()->repaint();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Step
+{
+    Step(QString typed, QString label)
+        : typed(std::move(typed))
+        , label(std::move(label))
+    {
+    }
+    QString typed;
+    QString label;
+    int rows = 0;
+    int completerRows = 0;
+    std::vector<double> wizard;
+    std::vector<double> completer;
+    std::vector<double> bare;
+};
+
+QString quoted(const QString& s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption repeatOption("repeat", "Sessions per candidate count (median).", "n", "7");
+    QCommandLineOption countsOption("counts", "Candidate counts, comma-separated.", "list",
+                                    "1000,10000,100000,300000");
+    parser.addOption(repeatOption);
+    parser.addOption(countsOption);
+    parser.process(app);
+    const int repeat = qMax(1, parser.value(repeatOption).toInt());
+    // The offscreen platform cannot raise windows or grab the keyboard for the completer's
+    // popup, and says so every time.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
+        if (!msg.startsWith(QLatin1String("This plugin does not support")))
+            std::fprintf(stderr, "%s%s\n", type == QtWarningMsg ? "warning: " : "",
+                         qPrintable(msg));
+    });
+
+    QTextStream out(stdout);
+    out << "One refill (showList + layout + repaint), median of " << repeat
+        << " sessions, ms. Each step starts from the list the previous step left.\n\n";
+    out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9\n")
+               .arg("candidates", 10)
+               .arg("typed", -24)
+               .arg("rows", 7)
+               .arg("wizard", 8)
+               .arg("QCompleter", 10)
+               .arg("(rows)", 8)
+               .arg("bare fill", 9)
+               .arg("wiz/QCompl", 10)
+               .arg("wiz/bare", 8);
+
+    for (const QString& countText : parser.value(countsOption).split(QLatin1Char(','))) {
+        const int count = countText.toInt();
+        const QMap<QString, QString> candidates = makeCandidates(count);
+        QStringList allRows;
+        allRows.reserve(count);
+        for (auto it = candidates.cbegin(); it != candidates.cend(); ++it)
+            allRows << it.key() + QLatin1String("  (") + it.value() + QLatin1Char(')');
+
+        zuvaluation::CSmartKeyboardWidget wizard(nullptr);
+        QElapsedTimer timer;
+        timer.start();
+        wizard.setDatas(candidates);
+        const double setDatasMs = timer.nsecsElapsed() / 1e6;
+
+        QLineEdit completerHost;
+        completerHost.setGeometry(300, 10, 200, 24);
+        completerHost.show();
+        QStringListModel completerModel(allRows);
+        QCompleter completer(&completerModel);
+        completer.setFilterMode(Qt::MatchContains);
+        completer.setCaseSensitivity(Qt::CaseInsensitive);
+        completer.setCompletionMode(QCompleter::PopupCompletion);
+        completer.setWidget(&completerHost);
+        static_cast<QListView*>(completer.popup())->setUniformItemSizes(true);
+
+        QListWidget bare;
+        bare.setUniformItemSizes(true);
+        bare.setGeometry(600, 10, 256, 200);
+        bare.show();
+
+        const QString pinyin = initialsOf(candidates.value(QStringLiteral("F%1").arg(count / 2, 6, 10, QLatin1Char('0'))));
+        std::vector<Step> steps = {
+            {"", "\"\" (all rows)"},
+            {"F", "\"F\" (first key after all)"},
+            {"F0", ""},
+            {"F00", ""},
+            {"F001", ""},
+            {"F0012", ""},
+            {"F0012X", "\"F0012X\" (none)"},
+            {pinyin, quoted(pinyin) + " (pinyin)"},
+        };
+
+        // The rows each step leaves, for the bare fill.
+        std::vector<QStringList> rowsOf;
+        for (Step& step : steps) {
+            wizard.showList(QPoint(10, 10), step.typed, false);
+            QStringList rows;
+            if (wizard.count() > 1 || wizard.item(0)->data(Qt::UserRole).isValid()) {
+                rows.reserve(wizard.count());
+                for (int i = 0; i < wizard.count(); ++i)
+                    rows << wizard.item(i)->text();
+            }
+            step.rows = rows.size();
+            rowsOf.push_back(rows);
+        }
+
+        // Each peer runs whole sessions of its own, so that what one leaves in memory does not
+        // weigh on the next step of another.
+        for (int r = 0; r < repeat; ++r) {
+            for (Step& step : steps) {
+                timer.restart();
+                wizard.showList(QPoint(10, 10), step.typed, false);
+                settle(&wizard);
+                step.wizard.push_back(timer.nsecsElapsed() / 1e6);
+            }
+
+            // QCompleter keeps the matches of every text it was asked for; each session starts
+            // with an empty cache, as the wizard starts from nothing but the previous list.
+            completer.setCaseSensitivity(Qt::CaseSensitive);
+            completer.setCaseSensitivity(Qt::CaseInsensitive);
+            for (Step& step : steps) {
+                timer.restart();
+                completer.setCompletionPrefix(step.typed);
+                completer.complete();
+                settle(completer.popup());
+                step.completer.push_back(timer.nsecsElapsed() / 1e6);
+                step.completerRows = completer.completionCount();
+            }
+
+            for (size_t k = 0; k < steps.size(); ++k) {
+                timer.restart();
+                bare.clear();
+                bare.addItems(rowsOf[k]);
+                settle(&bare);
+                steps[k].bare.push_back(timer.nsecsElapsed() / 1e6);
+            }
+        }
+
+        for (const Step& step : steps) {
+            const double w = median(step.wizard);
+            const double c = median(step.completer);
+            const double b = median(step.bare);
+            out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9\n")
+                       .arg(count, 10)
+                       .arg(step.label.isEmpty() ? quoted(step.typed) : step.label, -24)
+                       .arg(step.rows, 7)
+                       .arg(w, 8, 'f', 2)
+                       .arg(c, 10, 'f', 2)
+                       .arg(step.completerRows, 8)
+                       .arg(b, 9, 'f', 2)
+                       .arg(w / c, 10, 'f', 2)
+                       .arg(w / b, 8, 'f', 2);
+        }
+        out << QStringLiteral("%1  setDatas (prepares the candidates once): %2 ms\n\n")
+                   .arg(count, 10)
+                   .arg(setDatasMs, 0, 'f', 1);
+        out.flush();
+    }
+    return 0;
+}

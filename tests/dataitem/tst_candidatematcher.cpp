@@ -1,0 +1,200 @@
+// The refill's fast path held against the plain steps, over random candidates and typed texts.
+
+#include "WizardTestSupport.h"
+
+#include "CSmartKeyboardWidget.h"
+#include "CandidateMatcher.h"
+
+#include <QRandomGenerator>
+
+using zuvaluation::CCandidateMatcher;
+using zuvaluation::CCandidateSet;
+using zuvaluation::CSmartKeyboardWidget;
+
+namespace {
+
+/// Pieces of random codes, names and typed texts: letters of both cases and their full-width
+/// forms, digits, separators, ideographs with several readings, characters whose case mapping
+/// is special (ß, dotted and dotless i, final sigma, the Kelvin sign, a title-case digraph), a
+/// surrogate pair that has a case mapping, lone surrogates and characters with no initial.
+QStringList pieces()
+{
+    QStringList list = {"A",  "a",  "B",  "b",  "F",  "f",  "0",  "1",  "2",  " ",  "-",
+                        "_",  "&",  "Ａ", "ａ", "ｆ", "１", "银", "行", "长", "江", "重",
+                        "庆", "厦", "门", "会", "计", "股", "〇", "ß",  "SS", "İ",  "ı",
+                        "i",  "I",  "Σ",  "σ",  "ς",  "ǅ",  "K",  "k",  "é",  "É",  "·",
+                        "（", "α"};
+    list << QString::fromUcs4(U"\U00010400") << QString::fromUcs4(U"\U00010428")
+         << QString(QChar(0xD801)) << QString(QChar(0xDC28)) << QString(QChar(0x212A));
+    return list;
+}
+
+class RandomTexts
+{
+public:
+    explicit RandomTexts(quint32 seed)
+        : m_random(seed)
+        , m_pieces(pieces())
+    {
+    }
+
+    int bounded(int n) { return static_cast<int>(m_random.bounded(n)); }
+
+    QString text(int maxPieces)
+    {
+        QString s;
+        const int n = bounded(maxPieces + 1);
+        for (int i = 0; i < n; ++i)
+            s += m_pieces.at(bounded(m_pieces.size()));
+        return s;
+    }
+
+    QString piece() { return m_pieces.at(bounded(m_pieces.size())); }
+
+    QMap<QString, QString> candidates()
+    {
+        QMap<QString, QString> map;
+        const int n = bounded(41);
+        for (int i = 0; i < n; ++i)
+            map.insert(text(6), bounded(4) == 0 ? QString() : text(5));
+        return map;
+    }
+
+    /// Something a user might type for these candidates: a part of a code or name (in either
+    /// case), the initials of a name, or random pieces.
+    QString typed(const QMap<QString, QString>& candidates)
+    {
+        const int kind = bounded(5);
+        if (candidates.isEmpty() || kind == 0)
+            return text(3);
+        auto it = candidates.cbegin() + bounded(candidates.size());
+        const QString source = bounded(2) ? it.key() : it.value();
+        if (kind == 1) {
+            QString initials;
+            for (const uint cp : source.toUcs4()) {
+                const quint32 mask = WQ::pinyinInitialMask(cp);
+                if (mask)
+                    initials += QChar('A' + qCountTrailingZeroBits(mask));
+            }
+            return bounded(2) ? initials : initials.toLower();
+        }
+        const int from = source.isEmpty() ? 0 : bounded(source.size());
+        const QString part = source.mid(from, 1 + bounded(4));
+        return kind == 2 ? part.toLower() : part;
+    }
+
+private:
+    QRandomGenerator m_random;
+    QStringList m_pieces;
+};
+
+QString describe(const QMap<QString, QString>& candidates, const QString& typed, bool showAll)
+{
+    QStringList entries;
+    for (auto it = candidates.cbegin(); it != candidates.cend(); ++it)
+        entries << QStringLiteral("%1|%2").arg(it.key(), it.value());
+    return QStringLiteral("typed \"%1\" showAll %2 candidates [%3]")
+        .arg(typed)
+        .arg(showAll)
+        .arg(entries.join(", "));
+}
+
+} // namespace
+
+class CandidateMatcherTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_filter.reset(new RaiseWarningFilter); }
+    void cleanupTestCase() { m_filter.reset(); }
+    void refillEqualsThePlainSteps_data();
+    void refillEqualsThePlainSteps();
+    void narrowingKeepsExactlyTheMatches();
+    void setCandidatesForgetsThePreviousMatches();
+
+private:
+    std::unique_ptr<RaiseWarningFilter> m_filter;
+};
+
+void CandidateMatcherTest::refillEqualsThePlainSteps_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u, 20240607u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void CandidateMatcherTest::refillEqualsThePlainSteps()
+{
+    QFETCH(quint32, seed);
+    RandomTexts random(seed);
+    CSmartKeyboardWidget list(nullptr);
+    for (int set = 0; set < 120; ++set) {
+        const QMap<QString, QString> candidates = random.candidates();
+        list.setDatas(candidates);
+        // A typing session: the text grows piece by piece, is sometimes shortened or replaced,
+        // so both the narrowing of the previous matches and the full walk are exercised.
+        QString typed;
+        for (int step = 0; step < 24; ++step) {
+            const int action = random.bounded(6);
+            if (action == 0)
+                typed = random.typed(candidates);
+            else if (action == 1 && !typed.isEmpty())
+                typed.chop(1);
+            else if (action == 2)
+                typed += random.typed(candidates);
+            else
+                typed += random.piece();
+            const bool showAll = random.bounded(10) == 0;
+            list.showList(QPoint(0, 0), typed, showAll);
+            const PlainRefill expected = plainRefill(candidates, typed, showAll);
+            const PlainRefill actual = shownRows(list);
+            if (!(actual == expected)) {
+                QScopedArrayPointer<char> a(QTest::toString(actual));
+                QScopedArrayPointer<char> e(QTest::toString(expected));
+                QFAIL(qPrintable(QStringLiteral("%1\n   actual: %2\n expected: %3")
+                                     .arg(describe(candidates, typed, showAll), a.data(),
+                                          e.data())));
+            }
+        }
+    }
+}
+
+void CandidateMatcherTest::narrowingKeepsExactlyTheMatches()
+{
+    // Typing on re-tests only the previous matches; going back tests every candidate again.
+    CCandidateMatcher matcher;
+    matcher.setCandidates(candidatesOf({"A1|银行", "A12|长江", "B12|重庆", "XA1|Fund"}));
+    const auto codes = [&matcher](const QString& typed) {
+        QStringList result;
+        for (const int i : matcher.match(typed, false))
+            result << matcher.candidates()->at(i).code;
+        return result;
+    };
+    QCOMPARE(codes("a"), QStringList({"A1", "A12", "XA1"}));
+    QCOMPARE(codes("a1"), QStringList({"A1", "A12", "XA1"}));
+    QCOMPARE(codes("a12"), QStringList({"A12"}));
+    QCOMPARE(codes("1"), QStringList({"A1", "A12", "B12", "XA1"}));
+    QCOMPARE(codes("12"), QStringList({"A12", "B12"}));
+    QCOMPARE(codes("c"), QStringList({"A12", "B12"}));
+    QCOMPARE(codes("cj"), QStringList({"A12"}));
+    QCOMPARE(codes(""), QStringList({"A1", "A12", "B12", "XA1"}));
+    QCOMPARE(codes("yh"), QStringList({"A1"}));
+}
+
+void CandidateMatcherTest::setCandidatesForgetsThePreviousMatches()
+{
+    CCandidateMatcher matcher;
+    matcher.setCandidates(candidatesOf({"A1", "B1"}));
+    QCOMPARE(matcher.match("a", false).size(), size_t(1));
+    matcher.setCandidates(candidatesOf({"A1", "A2", "B1"}));
+    // The same text on new candidates: the old matches must not be reused.
+    QCOMPARE(matcher.match("a", false).size(), size_t(2));
+    QCOMPARE(CCandidateMatcher::currentRowOf(*matcher.candidates(), matcher.match("A2", false),
+                                             "A2"),
+             0);
+}
+
+WIZARD_TEST(CandidateMatcherTest);
+
+#include "tst_candidatematcher.moc"

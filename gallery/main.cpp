@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -33,6 +34,26 @@ QWidget* scrollable(QWidget* section)
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     return area;
+}
+
+// The gallery's own Qt widgets follow the theme too, so that a dark theme reads as one.
+void applyThemePalette()
+{
+    WQ::CUiResource* res = utils::CSingletonT<WQ::CUiResource>::instance();
+    QPalette palette = QApplication::style()->standardPalette();
+    const QColor window = *res->getColor("clr_global_panel_bg");
+    const QColor base = *res->getColor("clr_global_widget_bg");
+    const QColor text = *res->getColor("clr_text_default");
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Highlight, *res->getColor("clr_global_selection"));
+    palette.setColor(QPalette::HighlightedText, text);
+    QApplication::setPalette(palette);
 }
 
 QWidget* themeBar(GalleryHost& host)
@@ -58,6 +79,7 @@ QWidget* themeBar(GalleryHost& host)
                      [themes, &host](int index) {
                          const QString name = themes->itemData(index).toString();
                          utils::CSingletonT<WQ::CUiResource>::instance()->setTheme(name);
+                         applyThemePalette();
                          host.note(QStringLiteral("theme: %1").arg(name));
                          host.update();
                      });
@@ -104,6 +126,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "unknown theme: %s\n", qPrintable(parser.value(theme)));
         return 2;
     }
+
+    applyThemePalette();
 
     GalleryOptions options;
     if (parser.isSet(fields)) {

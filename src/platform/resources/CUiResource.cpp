@@ -358,20 +358,20 @@ void CUiResource::refreshCaches()
 
 void CUiResource::addHandler(CUiResourceChangeHandler* handler)
 {
-    if (handler && !m_handlers.contains(handler))
-        m_handlers.append(handler);
+    if (handler)
+        m_handlers.insert(handler);
 }
 
 void CUiResource::removeHandler(CUiResourceChangeHandler* handler)
 {
-    m_handlers.removeAll(handler);
+    m_handlers.remove(handler);
 }
 
 void CUiResource::notify(Notice notice)
 {
     // A handler may create or destroy others while it is notified: walk a copy and skip those
     // that left in the meantime.
-    const QVector<CUiResourceChangeHandler*> handlers = m_handlers;
+    const QList<CUiResourceChangeHandler*> handlers = m_handlers.values();
     for (CUiResourceChangeHandler* handler : handlers) {
         if (!m_handlers.contains(handler))
             continue;

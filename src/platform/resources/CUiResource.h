@@ -107,7 +107,7 @@ private:
     QHash<QString, QSvgRenderer*> m_renderers;
     QHash<QString, QPixmap> m_pixmaps;
     QSet<QString> m_warned;
-    QVector<CUiResourceChangeHandler*> m_handlers;
+    QSet<CUiResourceChangeHandler*> m_handlers;
 };
 
 } // namespace WQ

@@ -54,8 +54,13 @@ CLineEdit::CLineEdit(int id, QWidget* parent, bool spin)
     applyColors();
     connect(this, &QLineEdit::textEdited, this,
             [this](const QString& text) { deliverEvent(97, m_nID, 0, text, nullptr); });
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString& text) { deliverEvent(98, m_nID, 0, text, nullptr); });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // QLineEdit reports a typed change as edited first and changed second; a receiver that
+        // sets the text while handling the edit makes the second report stale. The newer
+        // change has been delivered already, so the stale one is dropped.
+        if (text == QLineEdit::text())
+            deliverEvent(98, m_nID, 0, text, nullptr);
+    });
     connect(this, &QLineEdit::editingFinished, this,
             [this] { deliverEvent(99, m_nID, 0, QLineEdit::text(), nullptr); });
     connect(this, &QLineEdit::returnPressed, this,

@@ -57,8 +57,8 @@ public:
             pos.setY(std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() - height())));
         }
         move(pos);
+        // A tool-tip window stays above the others by itself; no raise() needed.
         show();
-        raise();
         m_timer.start(std::max(1, seconds) * 1000);
     }
 

@@ -16,6 +16,19 @@ CWidgetList::CWidgetList(Qt::Orientation orientation, QWidget* parent)
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    addTail();
+}
+
+void CWidgetList::addTail()
+{
+    // Entries start at the list's beginning: where nothing stretches, this last, invisible
+    // spacer takes the free room; any stretch entry wins over it.
+    m_layout->addStretch(0);
+}
+
+int CWidgetList::endIndex() const
+{
+    return m_layout->count() - 1;
 }
 
 CWidgetList::~CWidgetList() = default;
@@ -51,7 +64,7 @@ void CWidgetList::addWidget(QWidget* widget, ItemKind kind, int stretch, int anc
         return;
     if (widget->parentWidget() != this)
         widget->setParent(this);
-    const int at = front ? 0 : -1;
+    const int at = front ? 0 : endIndex();
     m_layout->insertWidget(at, widget, stretch, alignmentFor(anchor));
     const Item item{kind, widget, stretch, anchor};
     if (front)
@@ -82,13 +95,13 @@ void CWidgetList::addStretchWidget(QWidget* widget, int stretch, int anchor, boo
 
 void CWidgetList::addFixedSpace(int size)
 {
-    m_layout->addSpacing(size);
+    m_layout->insertSpacing(endIndex(), size);
     m_items.append({FixedSpace, nullptr, size, -1});
 }
 
 void CWidgetList::addStretchSpace(int stretch)
 {
-    m_layout->addStretch(stretch);
+    m_layout->insertStretch(endIndex(), stretch);
     m_items.append({StretchSpace, nullptr, stretch, -1});
 }
 
@@ -134,6 +147,7 @@ void CWidgetList::clear()
         delete item;
     }
     m_items.clear();
+    addTail();
 }
 
 } // namespace WQ

@@ -11,7 +11,8 @@ namespace WQ {
 /// The toolkit's box container: widgets and spaces in one row or column.
 ///
 /// Fixed widgets keep their own size along the list; stretch widgets and stretch spaces share
-/// what is left by their stretch factors. The anchor (EWidgetAnchor) places a widget across
+/// what is left by their stretch factors. Without any of those the entries follow each other
+/// from the list's start and the room left over stays at its end. The anchor (EWidgetAnchor) places a widget across
 /// the list. A CWidgetList is a plain widget, not an event deliverer, so the events of the
 /// controls inside it pass it by.
 class CWidgetList : public QWidget
@@ -61,6 +62,8 @@ protected:
 
 private:
     void updateMask();
+    void addTail();
+    int endIndex() const;
     void addWidget(QWidget* widget, ItemKind kind, int stretch, int anchor, bool front);
     Qt::Alignment alignmentFor(int anchor) const;
 

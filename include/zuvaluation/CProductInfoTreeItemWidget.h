@@ -1,0 +1,89 @@
+#pragma once
+
+#include "zuvaluation/zuvaluation_export.h"
+
+#include "widgets/CBaseWidget.h"
+
+#include <QString>
+
+class QMouseEvent;
+class QPaintEvent;
+class QResizeEvent;
+
+namespace WQ {
+class CCheckBox;
+class CPushButton;
+class CSimpleTextWidget;
+} // namespace WQ
+
+namespace zuvaluation {
+
+/// The row widget of one line of a host's product tree: a 26-pixel strip with an
+/// expand/collapse button, a check box and a text. The host builds the tree and sets each
+/// row's indentation; the row places its children by it and reports presses, double clicks,
+/// expand-button clicks and check-box changes through its signals, which carry the row's id
+/// and text. The expand button is hidden until the host calls setHideBtn(false).
+class ZUVALUATION_EXPORT CProductInfoTreeItemWidget : public WQ::CBaseWidget
+{
+    Q_OBJECT
+public:
+    /// A row with the id `id` (also given to its check box) showing `text`, unchecked.
+    CProductInfoTreeItemWidget(int id, QString text, QWidget* parent);
+    ~CProductInfoTreeItemWidget() override;
+
+    /// The row's id, sent with both signals.
+    int getID() const;
+    /// Changes the row's id; the check box keeps reporting the id the row was created with.
+    void setID(int id);
+    /// The text shown; empty without a text widget.
+    QString getText() const;
+    /// Shows another text and repaints; the row is not laid out again.
+    void setText(QString text);
+    /// Whether the check box is checked; false without a check box.
+    bool isSelected() const;
+    /// Checks or unchecks the check box; no signal is emitted.
+    void setSelected(bool on);
+    /// Enables or disables the check box.
+    void setCheckBoxEnabled(bool on);
+    /// Shows the expanded image ("img_xiala") when `on` is true, the collapsed one
+    /// ("img_icon_shouqi") otherwise.
+    void setExpandImage(bool on);
+    /// Hides or shows the expand button.
+    void setHideBtn(bool hide);
+    /// The indentation before the check box in pixels; 0 uses the expand button's width.
+    /// Lays the row out again.
+    void setTextLeftWidth(int width);
+    /// Marks the row as a top-level row of the tree (its expand button starts at 0 instead of
+    /// 20). Lays the row out again.
+    void setTopLevel(bool on);
+
+Q_SIGNALS:
+    /// A press on the row (with its mouse button), a click on the expand button (left button,
+    /// `bCheckBox` false) or a user change of the check box (left button, `bCheckBox` true).
+    void sigClick(int, QString, int, bool);
+    /// A double click on the row.
+    void sigDoubleClick(int, QString);
+
+protected:
+    /// Moves the check box, the text and the expand button for a row of `size`; none is resized.
+    void resetLayout(QSize size);
+    /// Turns the expand button's click (event 5, p1 0) and the check box's change (event 67 with
+    /// the row's id) into sigClick. Every event 5 and 67 is consumed.
+    bool handleEvent(int id, int p1, int p2, QString text, void* data) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scaleChanged() override;
+    /// Draws nothing: the row has no background, only its children paint.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    WQ::CSimpleTextWidget* m_pText = nullptr;
+    WQ::CCheckBox* m_pCheckBox = nullptr;
+    WQ::CPushButton* m_pExpandBtn = nullptr;
+    bool m_bTopLevel = false;
+    int m_nTextLeftWidth = 0;
+    int m_nID;
+};
+
+} // namespace zuvaluation

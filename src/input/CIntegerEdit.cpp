@@ -1,0 +1,155 @@
+#include "zuvaluation/CIntegerEdit.h"
+
+#include "input/CRegExpEdit.h"
+#include "input/IntegerTyping.h"
+
+#include <QRegExp>
+
+#include <utility>
+
+namespace zuvaluation {
+
+namespace {
+QString removeSeparators(QString text)
+{
+    return text.remove(QLatin1Char(','));
+}
+} // namespace
+
+CIntegerEdit::CIntegerEdit(int id, QWidget* parent, bool isEmpty)
+    : CRegExpBaseEdit(id, parent, isEmpty)
+{
+    m_nMaxSize = 10;
+    m_qsRegExp = QStringLiteral("^-?\\d+$");
+}
+
+CIntegerEdit::~CIntegerEdit() = default;
+
+void CIntegerEdit::setMaxNum(long long num)
+{
+    m_nMaxNum = num;
+}
+
+void CIntegerEdit::setMinNum(long long num)
+{
+    m_nMinNum = num;
+}
+
+QString CIntegerEdit::getText() const
+{
+    return removeSeparators(acceptedText());
+}
+
+int CIntegerEdit::getInt() const
+{
+    if (!m_pLineEdit)
+        return INT_MAX;
+    bool ok = false;
+    const int value = getText().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+long long CIntegerEdit::getLongLong() const
+{
+    if (!m_pLineEdit)
+        return LLONG_MAX;
+    bool ok = false;
+    const long long value = getText().toLongLong(&ok, 10);
+    return ok ? value : 0;
+}
+
+void CIntegerEdit::setText(QString text)
+{
+    if (!m_pLineEdit)
+        return;
+    text = removeSeparators(text);
+    m_qsOrigText = text;
+    setAcceptedText(text);
+    const QString shown = m_bToThousands ? numberToThousands(text, 0) : text;
+    const bool unchanged = m_pLineEdit->text() == shown;
+    // A value set by the host is not a keystroke: it is neither refused nor met with a tip.
+    const bool wasShowing = std::exchange(m_bShowing, true);
+    m_pLineEdit->setText(shown);
+    // The line edit reports no change when it shows this text already; the value must still
+    // be accepted in its shown form, as the report would have done.
+    if (unchanged)
+        handleEvent(98, m_pLineEdit->id(), 0, shown, nullptr);
+    m_bShowing = wasShowing;
+}
+
+bool CIntegerEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
+{
+    if (id != 98)
+        return CRegExpBaseEdit::handleEvent(id, p1, p2, text, data);
+    if (!m_pLineEdit)
+        return true;
+
+    const int cursor = m_pLineEdit->cursorPosition();
+    const detail::IntegerEntry entry = detail::readIntegerEntry(
+        text, acceptedText(), m_bToThousands, m_qsRegExp, m_nMaxNum, !m_bShowing);
+    if (entry.aboveMax)
+        showTypingTip(QStringLiteral("请输入不大于") + QString::number(m_nMaxNum) +
+                      QStringLiteral("的整数"));
+
+    m_qsOrigText = entry.value;
+    const QString accepted = m_bToThousands ? numberToThousands(entry.value, 0) : entry.value;
+    setAcceptedText(accepted);
+    const int separatorsBefore = m_pLineEdit->text().count(QLatin1Char(','));
+    const int separatorsAfter = accepted.count(QLatin1Char(','));
+    // Showing the grouped text reports a change again at once; that pass finds the accepted
+    // text unchanged, and the cursor is placed here, after it. The value shown there was
+    // accepted here, so that pass must not refuse it (a deletion may leave a value above the
+    // maximum).
+    const bool wasShowing = std::exchange(m_bShowing, true);
+    m_pLineEdit->setText(accepted.trimmed());
+    m_bShowing = wasShowing;
+    m_pLineEdit->setCursorPosition(cursor + separatorsAfter - separatorsBefore + entry.cursorShift);
+    return false;
+}
+
+bool CIntegerEdit::checkErrors()
+{
+    QString text = acceptedText();
+    if (text.isEmpty()) {
+        if (m_bIsEmpty)
+            return false;
+        m_qsError = QStringLiteral("数据不可为空!");
+        return true;
+    }
+    text = removeSeparators(text);
+    QRegExp rx(m_qsRegExp, Qt::CaseSensitive, QRegExp::RegExp);
+    if (!rx.exactMatch(text)) {
+        m_qsError = QStringLiteral("请输入整数!");
+        return true;
+    }
+
+    // A digit string beyond 64 bits lies beyond every limit on its side, not at zero.
+    const detail::IntegerReading reading = detail::readInteger(text);
+    const bool belowMin =
+        reading.overflow < 0 || (reading.overflow == 0 && reading.value < m_nMinNum);
+    const bool aboveMax =
+        reading.overflow > 0 || (reading.overflow == 0 && reading.value > m_nMaxNum);
+    const bool hasMin = m_nMinNum != LLONG_MAX;
+    const bool hasMax = m_nMaxNum != LLONG_MAX;
+    if (hasMin) {
+        if (hasMax && (belowMin || aboveMax)) {
+            m_qsError = QStringLiteral("请输入介于") + QString::number(m_nMinNum) +
+                        QStringLiteral("与") + QString::number(m_nMaxNum) +
+                        QStringLiteral("之间的整数");
+            return true;
+        }
+        if (belowMin) {
+            m_qsError = QStringLiteral("请输入不小于") + QString::number(m_nMinNum) +
+                        QStringLiteral("的整数");
+            return true;
+        }
+    }
+    if (hasMax && aboveMax) {
+        m_qsError = QStringLiteral("请输入不大于") + QString::number(m_nMaxNum) +
+                    QStringLiteral("的整数");
+        return true;
+    }
+    return checkLength(text);
+}
+
+} // namespace zuvaluation

@@ -1,0 +1,102 @@
+#include "zuvaluation/CInformationTipBtn.h"
+
+#include "panel/CInformationTipWidget.h"
+
+#include "widgets/CImage.h"
+#include "widgets/CSimpleTextWidget.h"
+
+#include <QPainter>
+
+namespace zuvaluation {
+
+CInformationTipWidget::CInformationTipWidget(QWidget* parent)
+    : WQ::CBaseWidget(QStringLiteral("CInformationTipWidget"), false, parent)
+{
+    setWindowFlags(Qt::ToolTip);
+    setFixedWidth(214);
+
+    m_pText = new WQ::CSimpleTextWidget(QString(), this);
+    m_pText->setObjectName(QStringLiteral("informationText"));
+    m_pText->setFixedWidth(180);
+    m_pText->setColorKey(QStringLiteral("clr_clearing_config_information"));
+    setContentWidget(this, m_pText, 17, 3, 0, 0, true);
+    m_pText->setParent(this);
+
+    m_pBackground = new WQ::CJiuGongImage(false, QStringLiteral("img_information_bg"), 15, 45, 15, 45);
+}
+
+CInformationTipWidget::~CInformationTipWidget()
+{
+    delete m_pBackground;
+    m_pBackground = nullptr;
+}
+
+void CInformationTipWidget::paintEvent(QPaintEvent*)
+{
+    if (!m_pBackground)
+        return;
+    QPainter painter(this);
+    m_pBackground->drawImage(&painter, rect());
+}
+
+CInformationTipBtn::CInformationTipBtn(QWidget* parent)
+    : WQ::CBaseWidget(QStringLiteral("CInformationTipBtn"), false, parent)
+    , m_pIcon(new WQ::CImage(QStringLiteral("img_information_tip_btn")))
+    , m_pTipWidget(new CInformationTipWidget(this))
+{
+    m_pTipWidget->hide();
+}
+
+CInformationTipBtn::~CInformationTipBtn()
+{
+    delete m_pIcon;
+    m_pIcon = nullptr;
+}
+
+void CInformationTipBtn::setInformation(QString text)
+{
+    if (m_pTipWidget && m_pTipWidget->textWidget())
+        m_pTipWidget->textWidget()->setText(text, 100000);
+}
+
+void CInformationTipBtn::setInformationWidgetHeight(int height)
+{
+    if (!m_pTipWidget)
+        return;
+    m_pTipWidget->resize(m_pTipWidget->width(), height);
+    if (m_pTipWidget->textWidget())
+        m_pTipWidget->textWidget()->setFixedHeight(height);
+}
+
+void CInformationTipBtn::showWidget()
+{
+    if (!m_pTipWidget)
+        return;
+    m_pTipWidget->move(mapToGlobal(QPoint(width(), height())));
+    m_pTipWidget->show();
+    m_pTipWidget->raise();
+}
+
+void CInformationTipBtn::enterEvent(QEvent*)
+{
+    showWidget();
+}
+
+void CInformationTipBtn::leaveEvent(QEvent*)
+{
+    if (m_pTipWidget)
+        m_pTipWidget->hide();
+}
+
+void CInformationTipBtn::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_pIcon)
+        return;
+    QPainter painter(this);
+    const QSize size = m_pIcon->getSize();
+    m_pIcon->drawImage(&painter, (width() - size.width()) / 2, (height() - size.height()) / 2,
+                       size.width(), size.height());
+}
+
+} // namespace zuvaluation

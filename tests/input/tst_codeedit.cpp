@@ -1,0 +1,243 @@
+#include "RecordingPanel.h"
+
+#include "input/CodeClock.h"
+#include "zuvaluation/CCodeEdit.h"
+
+#include "widgets/CLineEdit.h"
+#include "widgets/CMessageTip.h"
+
+#include <QtTest>
+
+#include <climits>
+#include <memory>
+
+using zuvaluation::CCodeEdit;
+using zuvaluation::CRegExpBaseEdit;
+
+namespace {
+
+QDateTime g_fixedNow;
+
+QDateTime fixedNow()
+{
+    return g_fixedNow;
+}
+
+/// Points the code input at a fixed clock for as long as it lives.
+struct FixedClock
+{
+    explicit FixedClock(const QDateTime& now)
+    {
+        g_fixedNow = now;
+        zuvaluation::detail::setCodeClock(&fixedNow);
+    }
+    ~FixedClock() { zuvaluation::detail::setCodeClock(nullptr); }
+    FixedClock(const FixedClock&) = delete;
+    FixedClock& operator=(const FixedClock&) = delete;
+};
+
+} // namespace
+
+class TestCodeEdit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+
+    void checkErrors_data();
+    void checkErrors();
+    void disabledEditPasses();
+    void codeChange_data();
+    void codeChange();
+    void getInitText_data();
+    void getInitText();
+    void initPutsTheProposedCode();
+    void initWithEmptyPrefixEmpties();
+    void typedCharactersAreReported();
+    void overlongEntryIsRefusedOnce();
+
+private:
+    std::unique_ptr<RecordingPanel> m_panel;
+    CCodeEdit* m_edit = nullptr;
+};
+
+void TestCodeEdit::init()
+{
+    WQ::CMessageTip::resetRecord();
+    m_panel = std::make_unique<RecordingPanel>();
+    m_edit = new CCodeEdit(11, m_panel.get(), false);
+    m_edit->setGeometry(10, 10, 300, 26);
+    m_panel->resize(400, 60);
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+}
+
+void TestCodeEdit::checkErrors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isEmpty");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<int>("minSize");
+    QTest::addColumn<QString>("message");
+
+    const QString pass;
+    const QString format = QStringLiteral("请输入正确格式的字符串!");
+    QTest::newRow("letters, digits and underscore") << "Ab_09" << false << true << INT_MAX
+                                                    << pass;
+    QTest::newRow("blanks around are trimmed") << "  AB12 " << false << true << INT_MAX << pass;
+    QTest::newRow("space inside") << "AB 12" << false << true << INT_MAX << format;
+    QTest::newRow("hyphen") << "AB-12" << false << true << INT_MAX << format;
+    QTest::newRow("Chinese character") << "代码1" << false << true << INT_MAX << format;
+    QTest::newRow("no-Chinese rule comes first") << "代码1" << false << false << INT_MAX
+                                                 << "不能包含中文!";
+    QTest::newRow("full-width letter") << "ＡB" << false << true << INT_MAX << format;
+    QTest::newRow("empty refused by the base") << "" << false << true << INT_MAX
+                                               << "数据不可为空!";
+    QTest::newRow("empty allowed passes the format rule") << "" << true << true << INT_MAX
+                                                          << pass;
+    QTest::newRow("length rule comes first") << "A-" << false << true << 3
+                                             << "请输入长度在3与50个字符之间的字符串";
+}
+
+void TestCodeEdit::checkErrors()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isEmpty);
+    QFETCH(bool, chinese);
+    QFETCH(int, minSize);
+    QFETCH(QString, message);
+
+    m_edit->setText(text);
+    m_edit->setIsEmpty(isEmpty);
+    m_edit->setChinese(chinese);
+    m_edit->setMinSize(minSize);
+    QCOMPARE(m_edit->checkErrors(), !message.isEmpty());
+    QCOMPARE(m_edit->getError(), message);
+}
+
+void TestCodeEdit::disabledEditPasses()
+{
+    m_edit->setEnabled(false);
+    QCOMPARE(m_edit->checkErrors(), false);
+    QCOMPARE(m_edit->getError(), QString());
+    m_edit->setText("A B");
+    QCOMPARE(m_edit->checkErrors(), false);
+
+    m_edit->setEnabled(true);
+    QVERIFY(m_edit->checkErrors());
+    QCOMPARE(m_edit->getError(), QStringLiteral("请输入正确格式的字符串!"));
+}
+
+void TestCodeEdit::codeChange_data()
+{
+    QTest::addColumn<QTestEventList>("undo");
+
+    QTestEventList backspace;
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTestEventList undo;
+    undo.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+    QTest::newRow("deleted with Backspace") << backspace;
+    QTest::newRow("undone with Ctrl+Z") << undo;
+}
+
+void TestCodeEdit::codeChange()
+{
+    QFETCH(QTestEventList, undo);
+
+    m_edit->setText("AB12");
+    QCOMPARE(m_edit->codeChange(), false);
+    QCOMPARE(m_edit->getOrigText(), QStringLiteral("AB12"));
+    QTest::keyClick(m_edit->getLineEdit(), Qt::Key_End);
+    QTest::keyClicks(m_edit->getLineEdit(), "C");
+    QCOMPARE(m_edit->getText(), QStringLiteral("AB12C"));
+    QCOMPARE(m_edit->codeChange(), true);
+    undo.simulate(m_edit->getLineEdit());
+    QCOMPARE(m_edit->getText(), QStringLiteral("AB12"));
+    QCOMPARE(m_edit->codeChange(), false);
+}
+
+void TestCodeEdit::getInitText_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("code");
+
+    const QDate day(2024, 1, 5);
+    QTest::newRow("morning") << "A" << QDateTime(day, QTime(9, 30, 5)) << "A_20240105_34205";
+    QTest::newRow("midnight") << "QS" << QDateTime(day, QTime(0, 0, 0)) << "QS_20240105_0";
+    QTest::newRow("last second of the day")
+        << "QS" << QDateTime(day, QTime(23, 59, 59, 999)) << "QS_20240105_86399";
+    QTest::newRow("milliseconds are cut") << "B" << QDateTime(QDate(2023, 12, 31), QTime(0, 1, 0, 700))
+                                          << "B_20231231_60";
+    QTest::newRow("empty prefix") << "" << QDateTime(day, QTime(9, 30, 5)) << "";
+}
+
+void TestCodeEdit::getInitText()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QDateTime, now);
+    QFETCH(QString, code);
+
+    FixedClock clock(now);
+    QCOMPARE(CCodeEdit::getInitText(prefix), code);
+}
+
+void TestCodeEdit::initPutsTheProposedCode()
+{
+    FixedClock clock(QDateTime(QDate(2024, 1, 5), QTime(9, 30, 5)));
+    m_edit->setText("OLD");
+    m_edit->init("A");
+    QCOMPARE(m_edit->getLineEdit()->text(), QStringLiteral("A_20240105_34205"));
+    QCOMPARE(m_edit->getText(), QStringLiteral("A_20240105_34205"));
+    QCOMPARE(m_edit->getOrigText(), QStringLiteral("A_20240105_34205"));
+    QCOMPARE(m_edit->codeChange(), false);
+    QCOMPARE(m_edit->checkErrors(), false);
+}
+
+void TestCodeEdit::initWithEmptyPrefixEmpties()
+{
+    m_edit->setText("AB12");
+    m_edit->init(QString());
+    QCOMPARE(m_edit->getLineEdit()->text(), QString());
+    QCOMPARE(m_edit->getText(), QString());
+    QCOMPARE(m_edit->codeChange(), false);
+}
+
+void TestCodeEdit::typedCharactersAreReported()
+{
+    QSignalSpy changes(m_edit, &CRegExpBaseEdit::sigTextChange);
+    QTest::keyClicks(m_edit->getLineEdit(), "A-1");
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(changes.last().at(0).toString(), QStringLiteral("A-1"));
+    QCOMPARE(m_edit->getOrigText(), QStringLiteral("A-1"));
+    QCOMPARE(WQ::CMessageTip::shownCount(), 0);
+}
+
+void TestCodeEdit::overlongEntryIsRefusedOnce()
+{
+    const QString full = QString(25, QLatin1Char('A')) + QString(25, QLatin1Char('_'));
+    QTest::keyClicks(m_edit->getLineEdit(), full);
+    QSignalSpy changes(m_edit, &CRegExpBaseEdit::sigTextChange);
+
+    m_edit->getLineEdit()->setCursorPosition(10);
+    QTest::keyClicks(m_edit->getLineEdit(), "Z");
+    QCOMPARE(WQ::CMessageTip::shownCount(), 1);
+    QCOMPARE(WQ::CMessageTip::lastTip().text, QStringLiteral("长度不能超过50个字符"));
+    QCOMPARE(WQ::CMessageTip::lastTip().anchor.data(),
+             static_cast<QWidget*>(m_edit->getLineEdit()));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toString(), full);
+    QCOMPARE(m_edit->getText(), full);
+    QCOMPARE(m_edit->getOrigText(), full);
+    QCOMPARE(m_edit->getLineEdit()->text(), full);
+    QCOMPARE(m_edit->getLineEdit()->cursorPosition(), 10);
+
+    // Each refused keystroke is refused on its own.
+    QTest::keyClicks(m_edit->getLineEdit(), "YX");
+    QCOMPARE(WQ::CMessageTip::shownCount(), 3);
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(m_edit->getText(), full);
+}
+
+QTEST_MAIN(TestCodeEdit)
+#include "tst_codeedit.moc"

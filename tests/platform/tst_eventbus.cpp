@@ -1,0 +1,173 @@
+#include "RecordingPanel.h"
+
+#include "widgets/CCheckBox.h"
+#include "widgets/CLineEdit.h"
+#include "widgets/CPushButton.h"
+#include "widgets/CWidgetList.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+/// A deliverer that sets the line edit's text from inside its own handling of event 97.
+class Reentrant : public WQ::CBaseWidget
+{
+public:
+    Reentrant()
+        : WQ::CBaseWidget("Reentrant", false, nullptr)
+    {
+    }
+    bool handleEvent(int id, int p1, int p2, QString text, void* data) override
+    {
+        if (id == 97 || id == 98)
+            log.append(QStringLiteral("%1:%2").arg(id).arg(text));
+        if (id == 97 && edit) {
+            edit->setText(text.toUpper());
+            log.append(QStringLiteral("after setText"));
+        }
+        return WQ::CBaseWidget::handleEvent(id, p1, p2, text, data);
+    }
+    WQ::CLineEdit* edit = nullptr;
+    QStringList log;
+};
+
+} // namespace
+
+class TestEventBus : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void nearestDelivererReceivesAndNothingLeaks();
+    void containersArePassedBy();
+    void nonWidgetSenderUsesItsDeliverer();
+    void reentrantDeliveryArrivesBeforeTheCallReturns();
+    void lineEditEvents();
+    void buttonAndCheckBoxEvents();
+};
+
+void TestEventBus::nearestDelivererReceivesAndNothingLeaks()
+{
+    RecordingPanel outer;
+    RecordingPanel inner(&outer);
+    auto* button = new WQ::CPushButton(WQ::CButtonColor(), 42, &inner);
+    button->setText("OK");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(inner.events().size(), 1);
+    QCOMPARE(inner.events().at(0).id, 5);
+    QCOMPARE(inner.events().at(0).p1, 42);
+    QCOMPARE(inner.events().at(0).text, QStringLiteral("OK"));
+    QCOMPARE(outer.events().size(), 0);
+
+    // A deliverer that declines an event still keeps it: the event goes no further.
+    inner.setResult(false);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(inner.events().size(), 2);
+    QCOMPARE(outer.events().size(), 0);
+}
+
+void TestEventBus::containersArePassedBy()
+{
+    RecordingPanel panel;
+    auto* outerList = new WQ::CWidgetList(Qt::Vertical, &panel);
+    auto* innerList = new WQ::CWidgetList(Qt::Horizontal, outerList);
+    auto* box = new WQ::CCheckBox(7, "选择", innerList);
+    innerList->addFixedWidget(box, WQ::Anchor_Center, false);
+    outerList->addStretchWidget(innerList, 1, WQ::Anchor_Fill, false);
+    panel.resize(200, 40);
+    outerList->resize(200, 40);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(panel.count(67), 1);
+    QCOMPARE(panel.events().at(0).p1, 7);
+    QCOMPARE(panel.events().at(0).p2, 1);
+}
+
+void TestEventBus::nonWidgetSenderUsesItsDeliverer()
+{
+    RecordingPanel panel;
+    QWidget plain(&panel);
+    QVERIFY(WQ::CEventDeliverer::deliverFrom(&plain, 33, 1, 2, "t", &panel));
+    QCOMPARE(panel.count(33), 1);
+    QCOMPARE(panel.events().at(0).data, static_cast<void*>(&panel));
+
+    // Without any deliverer around, nothing receives and the result says so.
+    QWidget orphan;
+    QVERIFY(!WQ::CEventDeliverer::deliverFrom(&orphan, 33, 0, 0, QString(), nullptr));
+    QCOMPARE(WQ::CEventDeliverer::enclosingDeliverer(&orphan), nullptr);
+}
+
+void TestEventBus::reentrantDeliveryArrivesBeforeTheCallReturns()
+{
+    Reentrant host;
+    auto* edit = new WQ::CLineEdit(3, &host, false);
+    host.edit = edit;
+    host.show();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A);
+        // The handler's own change arrives inside its call; the keystroke's now stale change
+    // report is not delivered after it.
+    const QStringList expected = {"97:a", "98:A", "after setText"};
+    QCOMPARE(host.log, expected);
+    QCOMPARE(edit->text(), QStringLiteral("A"));
+}
+
+void TestEventBus::lineEditEvents()
+{
+    RecordingPanel panel;
+    auto* edit = new WQ::CLineEdit(9, &panel, false);
+    auto* other = new WQ::CLineEdit(10, &panel, false);
+    edit->move(0, 0);
+    other->move(0, 40);
+    panel.resize(200, 100);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.activateWindow();
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(panel.eventsWithId(103).size(), 1);
+
+    QTest::keyClicks(edit, "ab");
+    QCOMPARE(panel.count(97), 2);
+    QCOMPARE(panel.eventsWithId(97).last().text, QStringLiteral("ab"));
+    QCOMPARE(panel.count(98), 2);
+
+    edit->setText("xyz");
+    QCOMPARE(panel.count(97), 2); // set, not edited
+    QCOMPARE(panel.eventsWithId(98).last().text, QStringLiteral("xyz"));
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(panel.count(100), 1);
+    QCOMPARE(panel.eventsWithId(100).last().text, QStringLiteral("xyz"));
+    QVERIFY(panel.count(99) >= 1);
+
+    other->setFocus();
+    QTRY_COMPARE(panel.count(102), 1);
+    QCOMPARE(panel.eventsWithId(102).last().p1, 9);
+
+    for (const RecordedEvent& e : panel.events()) {
+        if (e.id != 103 || e.p1 != 10)
+            QCOMPARE(e.p1, 9);
+    }
+}
+
+void TestEventBus::buttonAndCheckBoxEvents()
+{
+    RecordingPanel panel;
+    auto* box = new WQ::CCheckBox(11, "全选", &panel);
+    box->setChecked(true); // set by the host: reported to nobody
+    QCOMPARE(panel.count(67), 0);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(panel.count(67), 1);
+    QCOMPARE(panel.events().last().p2, 0);
+    QCOMPARE(panel.events().last().text, QStringLiteral("全选"));
+
+    auto* image = new WQ::CPushButton(QStringLiteral("img_xiala"), 0, &panel);
+    QCOMPARE(image->size(), QSize(12, 12));
+    QTest::mouseClick(image, Qt::LeftButton);
+    QCOMPARE(panel.events().last().id, 5);
+    QCOMPARE(panel.events().last().p1, 0);
+}
+
+QTEST_MAIN(TestEventBus)
+#include "tst_eventbus.moc"

@@ -1,0 +1,167 @@
+#include "RecordingPanel.h"
+
+#include "widgets/CLineEdit.h"
+#include "widgets/CLineEditButton.h"
+#include "widgets/CMessageTip.h"
+#include "widgets/CPushButton.h"
+#include "widgets/CSimpleTextWidget.h"
+#include "widgets/CWidgetList.h"
+
+#include <QtTest>
+
+namespace {
+class ContentPanel : public WQ::CBaseWidget
+{
+public:
+    ContentPanel()
+        : WQ::CBaseWidget("ContentPanel", false, nullptr)
+    {
+    }
+    void place(QWidget* content, int l, int t, int r, int b, bool fill)
+    {
+        setContentWidget(this, content, l, t, r, b, fill);
+    }
+    void onActive() override { ++activations; }
+    int activations = 0;
+};
+} // namespace
+
+class TestToolkitWidgets : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void baseWidgetLaysOutItsContent();
+    void widgetListKeepsOrderAndClears();
+    void widgetListLetsClicksThroughItsGaps();
+    void labelClickShowsNextLabelAndDelivers235();
+    void messageTipIsShownAndRecorded();
+    void simpleTextWidgetSizesItselfUnlessFixed();
+};
+
+void TestToolkitWidgets::baseWidgetLaysOutItsContent()
+{
+    ContentPanel panel;
+    panel.show();
+    auto* content = new QWidget(&panel);
+    panel.place(content, 17, 3, 0, 0, true);
+    panel.resize(214, 120);
+    QCOMPARE(content->geometry(), QRect(17, 3, 197, 117));
+    QCOMPARE(panel.getMaskRect(), QRect(0, 0, 214, 120));
+
+    auto* loose = new QWidget(&panel);
+    loose->setGeometry(5, 5, 10, 10);
+    panel.place(loose, 0, 0, 0, 0, false); // without the flag the content keeps its place
+    panel.resize(300, 200);
+    QCOMPARE(loose->geometry(), QRect(5, 5, 10, 10));
+
+    panel.setActive(true, true);
+    panel.setActive(true, true);
+    QCOMPARE(panel.activations, 1);
+    QVERIFY(panel.isActive());
+    panel.setActive(false, true);
+    QVERIFY(!panel.isActive());
+}
+
+void TestToolkitWidgets::widgetListKeepsOrderAndClears()
+{
+    WQ::CWidgetList list(Qt::Horizontal, nullptr);
+    auto* a = new QWidget;
+    a->setFixedSize(30, 20);
+    QPointer<QWidget> b = new QWidget;
+    list.addFixedWidget(a, WQ::Anchor_Center, false);
+    list.addFixedSpace(6);
+    list.addStretchSpace(1);
+    list.addStretchWidget(b, 2, WQ::Anchor_Fill, false);
+    auto* first = new QWidget;
+    list.addFixedWidget(first, WQ::Anchor_Start, true);
+    const auto items = list.items();
+    QCOMPARE(items.size(), 5);
+    QCOMPARE(items.at(0).widget.data(), first);
+    QCOMPARE(items.at(1).widget.data(), a);
+    QCOMPARE(items.at(2).kind, WQ::CWidgetList::FixedSpace);
+    QCOMPARE(items.at(2).value, 6);
+    QCOMPARE(items.at(3).kind, WQ::CWidgetList::StretchSpace);
+    QCOMPARE(items.at(4).kind, WQ::CWidgetList::StretchWidget);
+    QCOMPARE(items.at(4).value, 2);
+
+    list.resize(300, 40);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(a->size(), QSize(30, 20));
+    QCOMPARE(a->y(), 10); // centred across the list
+
+    list.clear();
+    QCOMPARE(list.count(), 0);
+    QVERIFY(list.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    QVERIFY(b); // deleted later, not at once
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!b);
+}
+
+void TestToolkitWidgets::widgetListLetsClicksThroughItsGaps()
+{
+    RecordingPanel panel;
+    auto* edit = new WQ::CLineEdit(1, &panel, false);
+    edit->resize(200, 24);
+    auto* side = new WQ::CWidgetList(Qt::Horizontal, edit);
+    auto* button = new WQ::CPushButton(QStringLiteral("icon_kexialakeshuru"), 0, side);
+    side->addStretchSpace(1);
+    side->addFixedWidget(button, WQ::Anchor_Center, false);
+    side->setGeometry(edit->rect());
+    panel.resize(220, 40);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(edit->childAt(QPoint(20, 12)), nullptr); // the gap belongs to the edit
+    QCOMPARE(edit->childAt(button->geometry().center()), button);
+}
+
+void TestToolkitWidgets::labelClickShowsNextLabelAndDelivers235()
+{
+    RecordingPanel panel;
+    auto* edit = new WQ::CLineEdit(4, &panel, false);
+    edit->resize(200, 24);
+    edit->setLabels({"元", "万元"});
+    QCOMPARE(edit->curLabel(), QStringLiteral("元"));
+    auto* label = edit->findChild<WQ::CLineEditButton*>("labelButton");
+    QVERIFY(label);
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(edit->curLabel(), QStringLiteral("万元"));
+    QCOMPARE(panel.count(235), 1);
+    QCOMPARE(panel.events().last().p2, 1);
+    QCOMPARE(panel.events().last().text, QStringLiteral("万元"));
+    edit->setLabels({});
+    QVERIFY(edit->curLabel().isEmpty());
+    QVERIFY(label->isHidden());
+}
+
+void TestToolkitWidgets::messageTipIsShownAndRecorded()
+{
+    WQ::CMessageTip::resetRecord();
+    QWidget anchor;
+    anchor.resize(100, 20);
+    anchor.show();
+    WQ::CMessageTip::showTip(&anchor, QFlags<WQ::EAlign>(64), "长度不能超过5个字符", 3, 300);
+    QCOMPARE(WQ::CMessageTip::shownCount(), 1);
+    QCOMPARE(WQ::CMessageTip::lastTip().text, QStringLiteral("长度不能超过5个字符"));
+    QCOMPARE(WQ::CMessageTip::lastTip().anchor.data(), &anchor);
+    QVERIFY(WQ::CMessageTip::tipWindow()->isVisible());
+    QVERIFY(WQ::CMessageTip::tipWindow()->y() >= anchor.mapToGlobal(QPoint(0, 20)).y());
+    WQ::CMessageTip::showTip(nullptr, WQ::Align_Bottom, "x", 3, 300);
+    QCOMPARE(WQ::CMessageTip::shownCount(), 1);
+    WQ::CMessageTip::hideTip();
+}
+
+void TestToolkitWidgets::simpleTextWidgetSizesItselfUnlessFixed()
+{
+    WQ::CSimpleTextWidget text("短", nullptr);
+    const int narrow = text.width();
+    text.setText("一个长得多的文本");
+    QVERIFY(text.width() > narrow);
+    text.setFixedWidth(50);
+    text.setText("又一个长得多的文本");
+    QCOMPARE(text.width(), 50);
+    QCOMPARE(text.getText(), QStringLiteral("又一个长得多的文本"));
+}
+
+QTEST_MAIN(TestToolkitWidgets)
+#include "tst_toolkitwidgets.moc"

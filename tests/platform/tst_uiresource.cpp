@@ -1,0 +1,189 @@
+#include "resources/CUiResource.h"
+#include "resources/CUiResourceChangeHandler.h"
+#include "widgets/CStyleSheetCenter.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+WQ::CUiResource* resources()
+{
+    return utils::CSingletonT<WQ::CUiResource>::instance();
+}
+
+/// Puts the default theme, scale and font back however a test ends.
+struct ThemeGuard
+{
+    ~ThemeGuard()
+    {
+        resources()->setTheme("light");
+        resources()->setScale(1.0);
+        resources()->setFixFontFamily(QString());
+    }
+};
+
+class CountingHandler : public WQ::CUiResourceChangeHandler
+{
+public:
+    void setFixFont() override { ++fonts; }
+    void themeChanged() override { ++themes; }
+    void scaleChanged() override { ++scales; }
+    int fonts = 0;
+    int themes = 0;
+    int scales = 0;
+};
+
+int g_warnings = 0;
+QtMessageHandler g_previous = nullptr;
+void countWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains("unknown"))
+        ++g_warnings;
+    else if (g_previous)
+        g_previous(type, context, message);
+}
+
+const QStringList kColors = {
+    "clr_base_header_widget_bg", "clr_base_header_widget_line", "clr_base_header_widget_title",
+    "clr_clearing_config_information", "clr_global_panel_bg", "clr_global_rise",
+    "clr_lineedit_hint_text", "clr_risk_approval_passed", "clr_text_default",
+    "clr_title_tool_btn_disable_background", "clr_title_tool_btn_disable_text",
+    "clr_title_tool_btn_hover_background", "clr_title_tool_btn_hover_text",
+    "clr_title_tool_btn_normal_background", "clr_title_tool_btn_normal_text",
+    "clr_title_tool_btn_press_background", "clr_title_tool_btn_press_text"};
+const QStringList kFonts = {"fnt_default_normal", "tc_fnt_quote_price_list_number",
+                            "valuation_fnt_default"};
+const QStringList kSizes = {"valuation_siz_panel_table_header_height"};
+const QStringList kImages = {
+    "icon_kexialakeshuru", "img_icon_search", "img_icon_shouqi", "img_information_bg",
+    "img_information_tip_btn", "img_tool_add_icon", "img_tool_btn_audit", "img_tool_btn_copy",
+    "img_tool_btn_data_souce", "img_tool_btn_delete", "img_tool_btn_export", "img_tool_btn_last",
+    "img_tool_btn_modifi", "img_tool_btn_next", "img_tool_btn_print",
+    "img_tool_btn_reverse_audit", "img_tool_btn_save", "img_tool_btn_sort", "img_xiala"};
+
+bool hasVisiblePixel(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestUiResource : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyNamedKeyResolves_data();
+    void everyNamedKeyResolves();
+    void unknownKeyFallsBackWithOneWarning();
+    void changesNotifyEveryHandlerAndUpdateInPlace();
+    void fontsPutCjkFamiliesFirst();
+    void unknownThemeChangesNothing();
+    void popupListStyle();
+};
+
+void TestUiResource::initTestCase()
+{
+    g_previous = qInstallMessageHandler(countWarnings);
+}
+
+void TestUiResource::cleanupTestCase()
+{
+    qInstallMessageHandler(g_previous);
+}
+
+void TestUiResource::everyNamedKeyResolves_data()
+{
+    QTest::addColumn<QString>("theme");
+    for (const QString& theme : resources()->themeNames())
+        QTest::newRow(qPrintable(theme)) << theme;
+}
+
+void TestUiResource::everyNamedKeyResolves()
+{
+    QFETCH(QString, theme);
+    ThemeGuard guard;
+    QVERIFY(resources()->setTheme(theme));
+    const int before = g_warnings;
+    for (const QString& key : kColors)
+        QVERIFY2(resources()->getColor(key)->isValid() && resources()->hasKey(key), qPrintable(key));
+    for (const QString& key : kFonts)
+        QVERIFY2(resources()->hasKey(key) && resources()->getFont(key)->pixelSize() > 0, qPrintable(key));
+    for (const QString& key : kSizes)
+        QVERIFY2(resources()->getSize(key) > 0, qPrintable(key));
+    for (const QString& key : kImages) {
+        const QSize size = resources()->getImageSize(key);
+        QVERIFY2(!size.isEmpty(), qPrintable(key));
+        QVERIFY2(hasVisiblePixel(resources()->getPixmap(key).toImage()), qPrintable(key));
+    }
+    QCOMPARE(g_warnings, before);
+}
+
+void TestUiResource::unknownKeyFallsBackWithOneWarning()
+{
+    const int before = g_warnings;
+    const QColor* color = resources()->getColor("clr_no_such_key");
+    QCOMPARE(*color, QColor(0x80, 0x80, 0x80));
+    resources()->getColor("clr_no_such_key");
+    QCOMPARE(resources()->getSize("siz_no_such_key"), 0);
+    QVERIFY(resources()->getPixmap("img_no_such_key").isNull());
+    resources()->getPixmap("img_no_such_key");
+    QCOMPARE(g_warnings, before + 3); // one per key, not per call
+}
+
+void TestUiResource::changesNotifyEveryHandlerAndUpdateInPlace()
+{
+    ThemeGuard guard;
+    CountingHandler a;
+    auto b = std::make_unique<CountingHandler>();
+    QColor* text = resources()->getColor("clr_text_default");
+    const QColor light = *text;
+    const int headerHeight = resources()->getSize("valuation_siz_panel_table_header_height");
+    const int pixelSize = resources()->getFont("fnt_default_normal")->pixelSize();
+
+    QVERIFY(resources()->setTheme("dark"));
+    QCOMPARE(a.themes, 1);
+    QCOMPARE(b->themes, 1);
+    QCOMPARE(resources()->getColor("clr_text_default"), text); // same pointer, new value
+    QVERIFY(*text != light);
+
+    b.reset(); // a handler that is gone is not called
+    resources()->setScale(2.0);
+    QCOMPARE(a.scales, 1);
+    QCOMPARE(resources()->getSize("valuation_siz_panel_table_header_height"), headerHeight * 2);
+    QCOMPARE(resources()->getFont("fnt_default_normal")->pixelSize(), pixelSize * 2);
+
+    resources()->setFixFontFamily("DejaVu Serif");
+    QCOMPARE(a.fonts, 1);
+    QCOMPARE(resources()->getFont("fnt_default_normal")->families().value(0), QStringLiteral("DejaVu Serif"));
+}
+
+void TestUiResource::fontsPutCjkFamiliesFirst()
+{
+    const QStringList families = resources()->getFont("fnt_default_normal")->families();
+    QVERIFY(families.contains("WenQuanYi Micro Hei"));
+    QVERIFY(families.indexOf("WenQuanYi Micro Hei") < families.indexOf("sans-serif"));
+}
+
+void TestUiResource::unknownThemeChangesNothing()
+{
+    CountingHandler handler;
+    QVERIFY(!resources()->setTheme("no-such-theme"));
+    QCOMPARE(resources()->themeName(), QStringLiteral("light"));
+    QCOMPARE(handler.themes, 0);
+}
+
+void TestUiResource::popupListStyle()
+{
+    QVERIFY(WQ::CStyleSheetCenter::getStyle(WQ::SS_PopupList, nullptr).contains("QListWidget"));
+}
+
+QTEST_MAIN(TestUiResource)
+#include "tst_uiresource.moc"

@@ -285,18 +285,17 @@ QWidget* createDataItemSection(GalleryHost& host)
     states.append({currencyPicker, addRow(grid, QStringLiteral("币种"), currencyPicker)});
     layout->addStretch(1);
 
-    // Every event of a picker refreshes its line; a choice of a table or configuration narrows
-    // the picker below it.
+    // Every event refreshes the lines; a choice of a table or configuration narrows the picker
+    // below it.
     QObject::connect(&host, &GalleryHost::eventDelivered, section,
                      [states, narrowFields, narrowSubs](int id, int p1, int p2, const QString&, void*) {
                          if (id == 3017 && p2 == 1 && p1 == kTablePicker)
                              narrowFields();
                          if (id == 3017 && p2 == 1 && p1 == kConfigPicker)
                              narrowSubs();
-                         for (const auto& entry : states) {
-                             if (entry.first->getLineEdit()->id() == p1)
-                                 showState(entry.first, entry.second);
-                         }
+                         // A cascade changes the picker below without an event of its own.
+                         for (const auto& entry : states)
+                             showState(entry.first, entry.second);
                      });
 
     // The section's events reach the host only once the window has placed it.

@@ -85,6 +85,13 @@ CDataItemLineEdit::CDataItemLineEdit(int id, int dataType, std::string note, QWi
 
 CDataItemLineEdit::~CDataItemLineEdit()
 {
+    // The line edit goes with the children after this body; neither filter may hear of its
+    // last events, the operator being still alive then and this edit no longer.
+    if (m_pLineEdit) {
+        m_pLineEdit->removeEventFilter(this);
+        if (m_pOperator)
+            m_pLineEdit->removeEventFilter(m_pOperator);
+    }
     if (m_pKeyboardWidget) {
         m_pKeyboardWidget->deleteLater();
         m_pKeyboardWidget = nullptr;

@@ -71,6 +71,8 @@ CDataItemLineEdit::CDataItemLineEdit(int id, int dataType, std::string note, QWi
     m_pOperator->setObjectName("keyboardOperator");
     m_pKeyboardWidget = new CSmartKeyboardWidget(this);
     m_pKeyboardWidget->setObjectName("keyboardWidget");
+    // The pop-up must not take the activation from the window being typed in.
+    m_pKeyboardWidget->setAttribute(Qt::WA_ShowWithoutActivating);
 
     if (m_pOperator) {
         m_pOperator->setLineEdit(m_pLineEdit);

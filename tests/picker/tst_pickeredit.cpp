@@ -108,15 +108,25 @@ void TestPickerEdit::oneChoiceEndToEnd()
     QVERIFY(list->isVisible());
     QCOMPARE(list->count(), 3);
 
-    QTest::keyClicks(line, "cj");
+    {
+        DebugCapture debug;
+        QTest::keyClicks(line, "cj");
+        QCOMPARE(debugMessages, (QStringList{QString::number(Qt::Key_C), QString::number(Qt::Key_J)}));
+    }
     QCOMPARE(line->text(), QStringLiteral("cj"));
     QVERIFY(list->isVisible());
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->currentRow(), 0);
 
-    QTest::keyClick(line, Qt::Key_Down);
-    QCOMPARE(list->currentRow(), 1);
-    QTest::keyClick(line, Qt::Key_Return);
+    {
+        // The operator filters first and takes Down and Return while the list is open: the
+        // picker's own key filter never sees them.
+        DebugCapture debug;
+        QTest::keyClick(line, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 1);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(debugMessages, QStringList());
+    }
     QVERIFY(!list->isVisible());
 
     const QVector<RecordedEvent> loads = host.eventsWithId(3017);

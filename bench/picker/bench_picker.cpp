@@ -1,0 +1,248 @@
+// The picker on large field sets: the cost of updateData, and of one keystroke into the line
+// edit until the list is refilled, beside the same keystroke into a QLineEdit with a
+// QCompleter on the same codes, in the same run.
+//
+//   QT_QPA_PLATFORM=offscreen bench_picker [repeats]
+
+#include "zuvaluation/CDataItemLineEdit.h"
+
+#include "dataitem/CSmartKeyboardWidget.h"
+
+#include "config/CConfigCenter.h"
+#include "widgets/CBaseWidget.h"
+#include "widgets/CLineEdit.h"
+
+#include <boost/make_shared.hpp>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QKeySequence>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Column
+{
+    const char* code;
+    const char* name;
+};
+
+const Column kColumns[] = {
+    {"ZQDM", "证券代码"}, {"ZQMC", "证券名称"}, {"SCDM", "市场代码"}, {"YWRQ", "业务日期"},
+    {"ZHDM", "账户代码"}, {"XWDM", "席位代码"}, {"CJBH", "成交编号"}, {"CJSJ", "成交时间"},
+    {"CJSL", "成交数量"}, {"CJJG", "成交价格"}, {"CJJE", "成交金额"}, {"MMFX", "买卖方向"},
+    {"WTBH", "委托编号"}, {"YJ", "佣金"}, {"YHS", "印花税"}, {"GHF", "过户费"},
+    {"JSF", "经手费"}, {"ZGF", "证管费"}, {"JSRQ", "交收日期"}, {"JSJE", "交收金额"},
+    {"JSSL", "交收数量"}, {"JSZT", "交收状态"}, {"QSJG", "清算机构"}, {"BZ", "币种"},
+    {"HL", "汇率"}, {"CCSL", "持仓数量"}, {"KYSL", "可用数量"}, {"DJSL", "冻结数量"},
+    {"CBJE", "成本金额"}, {"SZ", "市值"}, {"FDYK", "浮动盈亏"}, {"DZJG", "对账结果"},
+    {"QSJE", "清算金额"}, {"YSJE", "应收金额"}, {"YFJE", "应付金额"}, {"ZJYE", "资金余额"},
+    {"BFJ", "备付金"}, {"BZJ", "保证金"}, {"FYLX", "费用类型"}, {"FYJE", "费用金额"},
+    {"FL", "费率"}, {"JTRQ", "计提日期"}, {"QYLX", "权益类型"}, {"DJR", "登记日"},
+    {"CQR", "除权日"}, {"PXR", "派息日"}, {"GZRQ", "估值日期"}, {"GZJG", "估值价格"},
+    {"JZ", "净值"}, {"LJJZ", "累计净值"},
+};
+constexpr int kColumnCount = sizeof(kColumns) / sizeof(kColumns[0]);
+
+/// `count` fields named like a client's: "T0123_ZQDM 证券代码", 50 columns per table.
+se::CClearConfigMgr::List<hhservice::CClearTableField> makeFields(int count)
+{
+    se::CClearConfigMgr::List<hhservice::CClearTableField> fields;
+    fields.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int table = i / kColumnCount;
+        const Column& column = kColumns[i % kColumnCount];
+        char text[64];
+        std::snprintf(text, sizeof text, "T%04d_%s %s", table, column.code, column.name);
+        fields.push_back(boost::make_shared<hhservice::CClearTableField>(1000000 + i, table, text));
+    }
+    return fields;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double msSince(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+/// One keystroke: the text before it and the key.
+struct Stroke
+{
+    const char* before;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// Typing "t0123_zqdm" (underscore with Shift, as a keyboard sends it): the first keys match
+// nearly every field, the later ones narrow to a handful.
+const Stroke kStrokes[] = {
+    {"", Qt::Key_T, Qt::NoModifier},
+    {"t", Qt::Key_0, Qt::NoModifier},
+    {"t0", Qt::Key_1, Qt::NoModifier},
+    {"t01", Qt::Key_2, Qt::NoModifier},
+    {"t012", Qt::Key_3, Qt::NoModifier},
+    {"t0123", Qt::Key_Underscore, Qt::ShiftModifier},
+    {"t0123_", Qt::Key_Z, Qt::NoModifier},
+    {"t0123_z", Qt::Key_Q, Qt::NoModifier},
+    {"zq", Qt::Key_D, Qt::NoModifier},
+    {"zqd", Qt::Key_M, Qt::NoModifier},
+};
+
+void run(int count, int repeats)
+{
+    auto manager = boost::make_shared<se::CClearConfigMgr>();
+    manager->setClearTableFields(makeFields(count));
+    utils::CSingletonT<se::CConfigCenter>::instance()->setClearMgr(manager);
+
+    WQ::CBaseWidget host("host", false, nullptr);
+    host.resize(700, 100);
+    auto* edit = new zuvaluation::CDataItemLineEdit(1, 2606, "", &host, QString());
+    edit->setGeometry(10, 10, 300, 26);
+    auto* peer = new QLineEdit(&host);
+    peer->setGeometry(340, 10, 300, 26);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    if (!QTest::qWaitForWindowExposed(&host))
+        std::fprintf(stderr, "the window was not exposed; figures may be off\n");
+
+    std::vector<double> loads;
+    for (int r = 0; r < std::max(3, repeats / 4); ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        edit->updateData();
+        loads.push_back(msSince(timer));
+    }
+
+    // Where the time of a load goes: the copy out of the configuration center, and the list
+    // preparing the candidates it is handed.
+    std::vector<double> fetches;
+    std::vector<double> handOvers;
+    QMap<QString, QString> candidateMap;
+    {
+        se::CClearConfigMgr::List<hhservice::CClearTableField> fields;
+        manager->getClearTableField(fields);
+        for (const auto& field : fields) {
+            const QString text = QString::fromStdString(field->getDisplayText());
+            candidateMap.insert(text, text);
+        }
+    }
+    zuvaluation::CSmartKeyboardWidget* candidateList =
+        edit->findChild<zuvaluation::CSmartKeyboardWidget*>();
+    for (size_t r = 0; r < loads.size(); ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        se::CClearConfigMgr::List<hhservice::CClearTableField> fields;
+        manager->getClearTableField(fields);
+        fetches.push_back(msSince(timer));
+        timer.restart();
+        candidateList->setDatas(candidateMap);
+        handOvers.push_back(msSince(timer));
+    }
+
+    QStringList codes;
+    codes.reserve(count);
+    {
+        se::CClearConfigMgr::List<hhservice::CClearTableField> fields;
+        manager->getClearTableField(fields);
+        for (const auto& field : fields)
+            codes.append(QString::fromStdString(field->getDisplayText()));
+    }
+    QElapsedTimer completerTimer;
+    completerTimer.start();
+    auto* completer = new QCompleter(codes, peer);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    peer->setCompleter(completer);
+    const double completerSetUp = msSince(completerTimer);
+
+    std::printf("\n%d table fields\n", count);
+    std::printf("  updateData: median %.1f ms over %zu runs; of it the center's copy %.1f ms and the "
+                "list's setDatas %.1f ms (QCompleter set-up on the codes: %.1f ms)\n",
+                median(loads), loads.size(), median(fetches), median(handOvers), completerSetUp);
+    std::printf("  %-12s %8s %12s %12s %8s %14s\n", "typed", "rows", "picker ms", "cold ms",
+                "QC rows", "QCompleter ms");
+
+    WQ::CLineEdit* line = edit->getLineEdit();
+    zuvaluation::CSmartKeyboardWidget* list = edit->findChild<zuvaluation::CSmartKeyboardWidget*>();
+    for (const Stroke& stroke : kStrokes) {
+        const QString before = QString::fromLatin1(stroke.before);
+        std::vector<double> typed;
+        std::vector<double> cold;
+        std::vector<double> completerTimes;
+        int rows = 0;
+        int peerRows = 0;
+        for (int r = 0; r < repeats; ++r) {
+            for (bool primed : {true, false}) {
+                QApplication::setActiveWindow(&host);
+                line->setFocus();
+                if (!line->hasFocus())
+                    std::fprintf(stderr, "the line edit has no focus: the list is not refilled\n");
+                // Typing: the list was last filled for the text before the key. Cold: for an
+                // unrelated text, so the whole candidate set is tested again.
+                const QString filledFor = primed ? before : QStringLiteral("#");
+                line->setText(filledFor);
+                edit->handleEvent(97, 1, 0, filledFor, nullptr);
+                line->setText(before);
+                QElapsedTimer timer;
+                timer.start();
+                QTest::keyClick(line, stroke.key, stroke.modifiers);
+                (primed ? typed : cold).push_back(msSince(timer));
+                rows = list->count();
+            }
+
+            QApplication::setActiveWindow(&host);
+            peer->setFocus();
+            peer->setText(before);
+            completer->setCompletionPrefix(before);
+            completer->completionCount();
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(peer, stroke.key, stroke.modifiers);
+            peerRows = completer->completionCount();
+            completerTimes.push_back(msSince(timer));
+            completer->popup()->hide();
+        }
+        const QString text = before + QKeySequence(stroke.key).toString().toLower();
+        std::printf("  %-12s %8d %12.2f %12.2f %8d %14.2f\n", qPrintable(text), rows, median(typed),
+                    median(cold), peerRows, median(completerTimes));
+    }
+    utils::CSingletonT<se::CConfigCenter>::instance()->setClearMgr(boost::make_shared<se::CClearConfigMgr>());
+}
+
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // The key filter writes every key code to the debug output, and the offscreen platform
+    // warns about what it cannot do; neither belongs among the figures.
+    if (type == QtDebugMsg || message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qInstallMessageHandler(quiet);
+    QApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 9;
+    std::printf("bench_picker: medians of %d keystrokes per row; times from the key press until the "
+                "list holds its new rows\n",
+                repeats);
+    run(100000, repeats);
+    run(300000, repeats);
+    return 0;
+}

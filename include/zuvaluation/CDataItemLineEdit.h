@@ -1,0 +1,242 @@
+#pragma once
+
+#include "zuvaluation/EFDT.h"
+#include "zuvaluation/zuvaluation_export.h"
+
+#include "config/Records.h"
+#include "widgets/CBaseWidget.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+class QEvent;
+class QFocusEvent;
+class QResizeEvent;
+
+namespace WQ {
+class CLineEdit;
+}
+
+namespace zuvaluation {
+
+class CLineArrowEdit;
+class CSmartKeyboardOperator;
+class CSmartKeyboardWidget;
+
+/// The data item picker: a one-line input in which the user types a code and picks the item
+/// from a pop-up keyboard-wizard list that matches the typed text against codes and names.
+///
+/// The picker loads its items by data type: 2605 clearing tables, 2606 clearing table fields
+/// and 2607 des-tables (narrowed by the key) from the configuration center; 2601 clearing
+/// configurations, 2602 sub-configurations and any other type from records the host hands in
+/// through `slotOnDataCallBack`; or plain texts through `setCustomDatas`. It narrows them by
+/// owner (`setFilter` with FDT_OwnerId), colours an accepted or refused code and tells the host
+/// panel around it over the event bus:
+/// - 3017, p2 = 0, text = the current code: a load is in place;
+/// - 3017, p2 = 1, text = the chosen code: the user chose a row of the list; or, with the
+///   refused text and the data of event 99, a typed code was refused;
+/// - 3018, p2 = 1: the user emptied the line edit;
+/// - 235, data = the picker: the line edit's label was clicked (p2 as it reported).
+/// p1 is always the picker's id. Nothing throws; without a child widget an operation does
+/// nothing or returns its empty value.
+class ZUVALUATION_EXPORT CDataItemLineEdit : public WQ::CBaseWidget
+{
+    Q_OBJECT
+public:
+    /// The record list, spelled as the meta-object names the parameter of `slotOnDataCallBack`
+    /// ("vector<hhservice::IDataPtr>"); the same type as std::vector.
+    template <class T>
+    using vector = std::vector<T>;
+
+    /// The identifier that stands for "no preset item".
+    static constexpr long long kNoPresetId = 9223372036854775807LL;
+
+    /// Builds the picker with its line edit, operator and list. `id` goes out as p1 of every
+    /// event; `dataType` selects what `updateData` loads; `note` is kept for the host; `key`
+    /// narrows des-tables (2607) by their parent. Nothing is loaded yet.
+    CDataItemLineEdit(int id, int dataType, std::string note, QWidget* parent, QString key);
+    /// Releases the pop-up list later (it is a separate tool window).
+    ~CDataItemLineEdit() override;
+
+    /// The line edit in which the code is typed and shown.
+    WQ::CLineEdit* getLineEdit();
+    /// Switches the line edit's frame on or off.
+    void setFrame(bool frame);
+    /// Whether the line edit shows its label.
+    void setShowName(bool show);
+
+    /// Sets what `updateData` loads; reloads when `update` is true.
+    void setDataType(int dataType, bool update);
+    /// The data type.
+    int getDataType() const;
+    /// The decimal parent identifier by which des-tables are narrowed; no reload.
+    void setKey(const QString& key);
+    /// A code to select when the next load is in place; used once; no reload.
+    void setSetData(QString text);
+    /// Loads the items of the data type. Types the host serves give an empty load here; their
+    /// records arrive through `slotOnDataCallBack`. A missing configuration-center manager is an
+    /// empty load.
+    void updateData();
+    /// Makes the texts the items (identifier = index, empty names).
+    void setCustomDatas(const QStringList& texts);
+    /// Drops all items and clears the shown code.
+    void clearDatas();
+    /// A copy of the records of the last load; empty after `setCustomDatas` or `clearDatas`.
+    std::vector<hhservice::IDataPtr> getAllItemDatas();
+    /// The table field record of the current item (data type 2606); empty otherwise.
+    hhservice::IDataPtr getItemData() const;
+    /// Does nothing; kept for hosts that call it.
+    void updateCacheDate();
+
+    /// Rebuilds the candidates by the active filter and hands them to the list.
+    void filter();
+    /// Does nothing; kept for hosts that call it.
+    void filterCode();
+    /// Stores a text filter and makes `type` active; the candidates are not rebuilt.
+    void setFilter(const std::string& value, EFDT type);
+    /// Stores a numeric filter, makes `type` active and rebuilds the candidates.
+    void setFilter(const long long& value, EFDT type);
+    /// Stores identifiers for the host; reloads when `update` is true.
+    void setFilterData(QList<long long> ids, bool update);
+    /// Stores a data source type for the host; reloads when `update` is true.
+    void setFilterDataSourceType(int type, bool update);
+    /// Stores a security filter for the host; reloads when `update` is true.
+    void setSecurityFilter(std::string first, std::string second, bool update);
+    /// Stores a parent dictionary filter for the host; reloads when `update` is true.
+    void setFatherDicFilter(std::string parent, bool update);
+    /// Stores an account filter for the host; reloads when `update` is true.
+    void setAccountFilter(long long account, bool update);
+    /// Stores a cash account filter for the host and reloads.
+    void setCashAccountFilter(long long account);
+    /// Stores the market code flag for the host; reloads when `update` is true.
+    void setMarketCode(bool on, bool update);
+    /// Hands a white list to the list (which switches enable-all off). With `check`, empties
+    /// the shown text when no candidate contains the current code; the code itself stays.
+    void setWhiteList(const QMap<QString, QSet<QString>>& list, bool check);
+    /// The list's white list; empty without a list.
+    QMap<QString, QSet<QString>> getWhiteList() const;
+    /// Switches the list's enable-all on and empties its white list.
+    void setEnableAll();
+    /// The list's enable-all flag; true without a list.
+    bool isEnableAll() const;
+
+    /// Switches the combined-code handling on or off; reloads when `update` is true.
+    void setCombine(bool on, bool update);
+    /// Selects the item with this code. Before the items have arrived any code is taken; after,
+    /// a code no candidate contains is refused and the line edit emptied. Delivers no event.
+    void setItem(const QString& code);
+    /// Selects the first item with this identifier, and selects it again after every load until
+    /// `clearItem`.
+    void setItemId(const long long& id);
+    /// Clears the selection, the preset identifier and the account filter.
+    void clearItem();
+    /// The current code; empty when nothing is selected.
+    QString getItemCode() const;
+    /// The display name of the current code; empty when it is not a candidate.
+    QString getItemName() const;
+    /// The identifier of the current code; -1 when it is empty or not a candidate.
+    long long getItemId() const;
+    /// True when the current code is empty or not a candidate.
+    bool isInValid();
+    /// Whether a candidate's code or name contains `code`; false without a list.
+    bool checkCodeExist(QString code);
+    /// With `ignore` true every code is accepted without asking the list.
+    void setIgnoreError(bool ignore);
+    /// The ignore-error flag.
+    bool isIgnoreError();
+    /// The market code of a security code; empty when unknown.
+    QString getMarketCode(QString code);
+    /// The security code of a market code; empty when unknown.
+    QString getScyCode(QString code);
+
+    /// Events of the line edit: 97 edited, 99 editing finished, 102 focus lost, 103 focus
+    /// gained, 235 handed on to the host. Returns false for event 0 only; the base is never
+    /// asked.
+    bool handleEvent(int id, int p1, int p2, QString text, void* data) override;
+
+Q_SIGNALS:
+    /// The host may emit it to have the candidates rebuilt (`slotOnClearData`).
+    void sigOnClearData();
+    /// Emitted by `requestAgain`: the host may query the items again.
+    void sigOnRequestAgain();
+    /// A code without Chinese characters that the combined-code handling or a row without a
+    /// code could not resolve.
+    void sigOnMarketCodeSelect(QString);
+
+protected Q_SLOTS:
+    /// Takes the user's choice from the list: `qsParam` is the row's code, `qsText` its text.
+    void slotChangeText(const QString& qsText, const QString& qsParam);
+    /// Takes the records of a load; the host reaches it by name with the parameter type
+    /// "vector<hhservice::IDataPtr>".
+    void slotOnDataCallBack(const vector<hhservice::IDataPtr>& datas);
+    /// Rebuilds the candidates (`filter`).
+    void slotOnClearData();
+    /// Disconnects `sigOnRequestAgain` from this slot, so such a connection fires once.
+    void slotOnRequestAgain();
+    /// The arrow button was pressed: opens the list, for the whole list when there is text.
+    void slotEditBtnClicked(bool bBtnClicked);
+
+protected:
+    /// The key filter on the line edit: lets letters, digits and a few keys through.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Hands the focus to the line edit.
+    void focusInEvent(QFocusEvent* event) override;
+    /// Lets the line edit cover the whole picker.
+    void resizeEvent(QResizeEvent* event) override;
+
+    /// Shows the label when `force` is set or when it fits beside the text.
+    void checkLabelVisible(bool force);
+    /// Lets the line edit cover the whole picker.
+    void resizeLayout();
+    /// Makes a non-empty `code` the line edit's tool tip; `name` is not used.
+    void showTipMessage(QString code, QString name);
+    /// Logs and emits `sigOnRequestAgain`.
+    void requestAgain();
+
+private:
+    void handleEditingFinished(const QString& text, void* data);
+    void showAccepted();
+    void showRefused();
+    void finishLoad(bool selectSingle);
+    QString firstCodeOfId(long long id) const;
+    void logEvent(int id, const char* function) const;
+
+    int m_nID;
+    CLineArrowEdit* m_pLineEdit = nullptr;
+    CSmartKeyboardOperator* m_pOperator = nullptr;
+    CSmartKeyboardWidget* m_pKeyboardWidget = nullptr;
+    int m_nDataType;
+    std::string m_strNote;
+    QString m_qsKey;
+    QString m_qsSetData;
+    QString m_qsCode;
+    long long m_llPresetId = kNoPresetId;
+    QMap<QString, QString> m_mapName;
+    QMap<QString, long long> m_mapId;
+    std::vector<hhservice::IDataPtr> m_vecDatas;
+    bool m_bLoaded = false;
+    int m_nFilterType = FDT_None;
+    QMap<EFDT, long long> m_mapIdFilter;
+    QMap<EFDT, std::string> m_mapTextFilter;
+    long long m_llAccountFilter = -1;
+    QList<long long> m_listFilterData;
+    std::string m_strSecurityFirst;
+    std::string m_strSecuritySecond;
+    int m_nDataSourceType = -1;
+    bool m_bMarketCode = false;
+    bool m_bCombine = false;
+    std::string m_strFatherDic;
+    QMap<QString, QString> m_mapScyCode;
+    QMap<QString, QString> m_mapMarketCode;
+    bool m_bShowAll = false;
+    bool m_bIgnoreError = false;
+    long long m_llCashAccountFilter = -1;
+};
+
+} // namespace zuvaluation

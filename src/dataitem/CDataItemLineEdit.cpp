@@ -1,0 +1,251 @@
+// The data item picker: construction, the line edit's events, keys, focus, label and size.
+// Loading and filters are in CDataItemLineEditLoading.cpp, selection in
+// CDataItemLineEditSelection.cpp.
+
+#include "zuvaluation/CDataItemLineEdit.h"
+
+#include "dataitem/ClineArrowEdit.h"
+#include "dataitem/CSmartKeyboardOperator.h"
+#include "dataitem/CSmartKeyboardWidget.h"
+
+#include "core/WQTypes.h"
+#include "resources/CUiResource.h"
+#include "widgets/CWidgetList.h"
+
+#include <boost/format.hpp>
+#include <log4cxx/logger.h>
+
+#include <QDebug>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMetaType>
+
+#include <cstdint>
+#include <cstdio>
+
+namespace zuvaluation {
+
+CDataItemLineEdit::CDataItemLineEdit(int id, int dataType, std::string note, QWidget* parent,
+                                     QString key)
+    : WQ::CBaseWidget("CDataItemLineEdit", false, parent)
+    , m_nID(id)
+    , m_nDataType(dataType)
+    , m_strNote(std::move(note))
+    , m_qsKey(std::move(key))
+{
+    // Hosts hand records in by name, also queued; the queued path needs the type by this name.
+    qRegisterMetaType<std::vector<hhservice::IDataPtr>>("vector<hhservice::IDataPtr>");
+
+    auto* outer = new WQ::CWidgetList(Qt::Vertical, this);
+    outer->setObjectName("outerList");
+    outer->setMargin(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* inner = new WQ::CWidgetList(Qt::Horizontal, outer);
+    inner->setObjectName("innerList");
+    inner->setMargin(0, 0, 0, 0);
+    inner->setSpacing(0);
+
+    m_pLineEdit = new CLineArrowEdit(id, inner);
+    m_pLineEdit->setObjectName("lineEdit");
+    m_pLineEdit->setLabelColor(QStringLiteral("clr_global_rise"));
+    m_pLineEdit->setLabelFont(QStringLiteral("tc_fnt_quote_price_list_number"));
+    // Installed before the operator's filter, so the operator sees every key first.
+    m_pLineEdit->installEventFilter(this);
+    m_pLineEdit->setFocusPolicy(Qt::ClickFocus);
+    m_pLineEdit->setFrame(false);
+
+    // A line edit keeps its own height in a box; the fill anchor shall give it the whole.
+    m_pLineEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    inner->addStretchWidget(m_pLineEdit, 1, WQ::Anchor_Fill, false);
+    outer->addStretchWidget(inner, 1, WQ::Anchor_Fill, false);
+
+    m_pContentWidget = outer;
+    m_nContentLeft = 0;
+    m_nContentTop = 0;
+    m_nContentRight = 0;
+    m_nContentBottom = 0;
+    m_bContentFill = true;
+    outer->setParent(this);
+
+    m_pOperator = new CSmartKeyboardOperator(this);
+    m_pOperator->setObjectName("keyboardOperator");
+    m_pKeyboardWidget = new CSmartKeyboardWidget(this);
+    m_pKeyboardWidget->setObjectName("keyboardWidget");
+    // The pop-up must not take the activation from the window being typed in.
+    m_pKeyboardWidget->setAttribute(Qt::WA_ShowWithoutActivating);
+
+    if (m_pOperator) {
+        m_pOperator->setLineEdit(m_pLineEdit);
+        m_pOperator->addKeyboardWidget(m_pKeyboardWidget);
+        connect(m_pOperator, &CSmartKeyboardOperator::sigChangeText, this,
+                &CDataItemLineEdit::slotChangeText);
+    }
+    connect(this, &CDataItemLineEdit::sigOnClearData, this, &CDataItemLineEdit::slotOnClearData);
+    connect(m_pLineEdit, &CLineArrowEdit::sigBtnClicked, this,
+            &CDataItemLineEdit::slotEditBtnClicked);
+}
+
+CDataItemLineEdit::~CDataItemLineEdit()
+{
+    // The line edit goes with the children after this body; neither filter may hear of its
+    // last events, the operator being still alive then and this edit no longer.
+    if (m_pLineEdit) {
+        m_pLineEdit->removeEventFilter(this);
+        if (m_pOperator)
+            m_pLineEdit->removeEventFilter(m_pOperator);
+    }
+    if (m_pKeyboardWidget) {
+        m_pKeyboardWidget->deleteLater();
+        m_pKeyboardWidget = nullptr;
+    }
+}
+
+WQ::CLineEdit* CDataItemLineEdit::getLineEdit()
+{
+    return m_pLineEdit;
+}
+
+void CDataItemLineEdit::setFrame(bool frame)
+{
+    if (m_pLineEdit)
+        m_pLineEdit->setFrame(frame);
+}
+
+void CDataItemLineEdit::setShowName(bool show)
+{
+    if (m_pLineEdit)
+        m_pLineEdit->setShowName(show);
+}
+
+void CDataItemLineEdit::logEvent(int id, const char* function) const
+{
+    log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("HHStdFile");
+    if (!logger || !logger->isDebugEnabled())
+        return;
+    char address[32];
+    std::snprintf(address, sizeof address, "%lld",
+                  static_cast<long long>(reinterpret_cast<std::intptr_t>(this)));
+    const std::string message = std::string("[") + address + "] [" +
+                                "zuvaluation::CDataItemLineEdit::handleEvent" + "] " +
+                                (boost::format("event: %1%") % id).str();
+    logger->forcedLog(log4cxx::Level::getDebug(), message,
+                      log4cxx::spi::LocationInfo("CDataItemLineEdit", "CDataItemLineEdit",
+                                                 function, 350));
+}
+
+bool CDataItemLineEdit::handleEvent(int id, int /*p1*/, int p2, QString text, void* data)
+{
+    switch (id) {
+    case 0:
+        return false;
+    case 97:
+        if (m_pLineEdit)
+            m_pLineEdit->setColorKey(QStringLiteral("clr_text_default"));
+        if (m_pOperator && m_pLineEdit && m_pLineEdit->hasFocus())
+            m_pOperator->showKeyboardWidgets(false);
+        if (text.isEmpty())
+            deliverEvent(3018, m_nID, 1, text, data);
+        return true;
+    case 99:
+        handleEditingFinished(text, data);
+        return true;
+    case 102:
+        logEvent(id, __PRETTY_FUNCTION__);
+        if (m_pOperator)
+            m_pOperator->hideKeyboardWidgets();
+        checkLabelVisible(true);
+        return true;
+    case 103:
+        checkLabelVisible(false);
+        if (m_pOperator)
+            m_pOperator->showKeyboardWidgets(m_bShowAll);
+        return true;
+    case 235:
+        deliverEvent(235, m_nID, p2, QString(), this);
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool CDataItemLineEdit::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* keyEvent = dynamic_cast<QKeyEvent*>(event);
+    if (!keyEvent)
+        return true;
+    const int key = keyEvent->key();
+    qDebug() << key;
+    if (keyEvent->modifiers() == Qt::ShiftModifier && key == Qt::Key_Underscore)
+        return false;
+    switch (key) {
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backspace:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Space:
+    case Qt::Key_Ampersand:
+        return false;
+    default:
+        break;
+    }
+    return !QChar(key).isLetterOrNumber();
+}
+
+void CDataItemLineEdit::focusInEvent(QFocusEvent* /*event*/)
+{
+    if (m_pLineEdit)
+        m_pLineEdit->setFocus();
+}
+
+void CDataItemLineEdit::resizeEvent(QResizeEvent* event)
+{
+    WQ::CBaseWidget::resizeEvent(event);
+    resizeLayout();
+}
+
+void CDataItemLineEdit::resizeLayout()
+{
+    if (m_pLineEdit)
+        m_pLineEdit->setGeometry(0, 0, width(), height());
+}
+
+void CDataItemLineEdit::checkLabelVisible(bool force)
+{
+    if (!m_pLineEdit)
+        return;
+    WQ::CUiResource* resources = utils::CSingletonT<WQ::CUiResource>::instance();
+    const QFontMetrics textMetrics(*resources->getFont(QStringLiteral("fnt_default_normal")));
+    const QFontMetrics labelMetrics(
+        *resources->getFont(QStringLiteral("tc_fnt_quote_price_list_number")));
+    const int needed = textMetrics.horizontalAdvance(m_pLineEdit->text()) +
+                       labelMetrics.horizontalAdvance(m_pLineEdit->curLabel());
+    m_pLineEdit->setShowName(force || needed <= width());
+}
+
+void CDataItemLineEdit::slotEditBtnClicked(bool /*bBtnClicked*/)
+{
+    if (!m_pLineEdit)
+        return;
+    m_bShowAll = !m_pLineEdit->text().isEmpty();
+    if (focusWidget() == m_pLineEdit) {
+        checkLabelVisible(false);
+        if (m_pOperator)
+            m_pOperator->showKeyboardWidgets(m_bShowAll);
+    } else {
+        // The focus-in event 103 that follows opens the list.
+        m_pLineEdit->setFocus();
+    }
+}
+
+} // namespace zuvaluation

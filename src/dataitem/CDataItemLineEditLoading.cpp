@@ -1,0 +1,412 @@
+// The data item picker: loading the items and narrowing them to the candidates.
+
+#include "zuvaluation/CDataItemLineEdit.h"
+
+#include "dataitem/ClineArrowEdit.h"
+#include "dataitem/CSmartKeyboardWidget.h"
+
+#include "config/CConfigCenter.h"
+#include "core/WQString.h"
+
+#include <boost/format.hpp>
+#include <boost/pointer_cast.hpp>
+#include <log4cxx/logger.h>
+
+#include <algorithm>
+
+namespace zuvaluation {
+
+namespace {
+
+constexpr int kClearConfig = 2601;
+constexpr int kClearSubConfig = 2602;
+constexpr int kClearTable = 2605;
+constexpr int kClearTableField = 2606;
+constexpr int kClearDesTable = 2607;
+
+template <class Record>
+void appendAll(const std::vector<boost::shared_ptr<Record>>& records,
+               std::vector<hhservice::IDataPtr>& into)
+{
+    into.insert(into.end(), records.begin(), records.end());
+}
+
+/// One candidate of a load before it goes into the maps.
+struct Entry
+{
+    QString code;
+    QString name;
+    long long id;
+};
+
+/// Puts the entries into the maps; among entries with the same code the last one wins, in both
+/// maps, as if they had been inserted one after the other.
+void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
+               QMap<QString, long long>& ids)
+{
+    // Sorting once and appending in order is far cheaper for large loads than a tree insert per
+    // record into each map; the stable sort keeps the record order among equal codes.
+    std::vector<int> order(entries.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&entries](int a, int b) { return entries[a].code < entries[b].code; });
+    const bool append = names.isEmpty() && ids.isEmpty();
+    for (size_t k = 0; k < order.size(); ++k) {
+        const Entry& entry = entries[order[k]];
+        if (k + 1 < order.size() && entries[order[k + 1]].code == entry.code)
+            continue; // a later record has the same code
+        if (append) {
+            names.insert(names.cend(), entry.code, entry.name);
+            ids.insert(ids.cend(), entry.code, entry.id);
+        } else {
+            names.insert(entry.code, entry.name);
+            ids.insert(entry.code, entry.id);
+        }
+    }
+}
+
+/// Collects the records of class Record under the code `code(record)` and the name
+/// `name(record)`; `name` null: the name is the code.
+template <class Record, class Text>
+void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text name,
+             QMap<QString, QString>& names, QMap<QString, long long>& ids)
+{
+    std::vector<Entry> entries;
+    entries.reserve(records.size());
+    for (const hhservice::IDataPtr& data : records) {
+        const boost::shared_ptr<Record> record = boost::dynamic_pointer_cast<Record>(data);
+        if (!record)
+            continue;
+        const QString key = WQ::sToQs(code(*record));
+        entries.push_back({key, name ? WQ::sToQs(name(*record)) : key, record->getId()});
+    }
+    insertAll(entries, names, ids);
+}
+
+template <class Record>
+using TextOf = const std::string& (*)(const Record&);
+
+const std::string& tableText(const hhservice::CClearTableConfig& r) { return r.getDisplayText(); }
+const std::string& fieldText(const hhservice::CClearTableField& r) { return r.getDisplayText(); }
+const std::string& desText(const hhservice::CClearDesTable& r) { return r.getDisplayText(); }
+const std::string& configCode(const hhservice::CClearConfig& r) { return r.getCode(); }
+const std::string& configName(const hhservice::CClearConfig& r) { return r.getName(); }
+
+} // namespace
+
+void CDataItemLineEdit::setDataType(int dataType, bool update)
+{
+    m_nDataType = dataType;
+    if (update)
+        updateData();
+}
+
+int CDataItemLineEdit::getDataType() const
+{
+    return m_nDataType;
+}
+
+void CDataItemLineEdit::setKey(const QString& key)
+{
+    m_qsKey = key;
+}
+
+void CDataItemLineEdit::setSetData(QString text)
+{
+    m_qsSetData = std::move(text);
+}
+
+void CDataItemLineEdit::updateData()
+{
+    m_bLoaded = false;
+    m_mapName.clear();
+    m_mapId.clear();
+    m_vecDatas.clear();
+
+    std::vector<hhservice::IDataPtr> result;
+    // A center without a clearing manager gives an empty load, like an empty one.
+    const boost::shared_ptr<se::CClearConfigMgr> manager =
+        utils::CSingletonT<se::CConfigCenter>::instance()->getClearMgr();
+    if (manager) {
+        switch (m_nDataType) {
+        case kClearTable: {
+            se::CClearConfigMgr::List<hhservice::CClearTableConfig> tables;
+            manager->getClearTable(tables);
+            appendAll(tables, result);
+            break;
+        }
+        case kClearTableField: {
+            se::CClearConfigMgr::List<hhservice::CClearTableField> fields;
+            manager->getClearTableField(fields);
+            appendAll(fields, result);
+            break;
+        }
+        case kClearDesTable: {
+            se::CClearConfigMgr::List<hhservice::CClearDesTable> desTables;
+            manager->getClearDesTableConfig(desTables);
+            const long long parent = m_qsKey.isEmpty() ? 0 : m_qsKey.toLongLong(nullptr, 10);
+            if (parent == 0) {
+                appendAll(desTables, result);
+            } else {
+                for (const auto& desTable : desTables) {
+                    if (desTable && desTable->getParentId() == parent)
+                        result.push_back(desTable);
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    slotOnDataCallBack(result);
+}
+
+void CDataItemLineEdit::slotOnDataCallBack(const vector<hhservice::IDataPtr>& datas)
+{
+    // A host may hand in the very vector getAllItemDatas returned; copy before replacing.
+    std::vector<hhservice::IDataPtr> records(datas);
+    switch (m_nDataType) {
+    case kClearConfig:
+        collect<hhservice::CClearConfig, TextOf<hhservice::CClearConfig>>(
+            records, configCode, configName, m_mapName, m_mapId);
+        break;
+    case kClearTable:
+        collect<hhservice::CClearTableConfig, TextOf<hhservice::CClearTableConfig>>(
+            records, tableText, nullptr, m_mapName, m_mapId);
+        break;
+    case kClearTableField:
+        collect<hhservice::CClearTableField, TextOf<hhservice::CClearTableField>>(
+            records, fieldText, nullptr, m_mapName, m_mapId);
+        break;
+    case kClearDesTable:
+        collect<hhservice::CClearDesTable, TextOf<hhservice::CClearDesTable>>(
+            records, desText, nullptr, m_mapName, m_mapId);
+        break;
+    default:
+        break; // 2602 gets its candidates from the owner filter; other types have none
+    }
+    m_vecDatas.swap(records);
+    m_bLoaded = true;
+    finishLoad(true);
+}
+
+void CDataItemLineEdit::finishLoad(bool selectSingle)
+{
+    filter();
+    setItem(m_qsCode);
+    // The host hears of the load with the code as checked, before the preset identifier, the
+    // pending text and the single candidate have had their say.
+    deliverEvent(3017, m_nID, 0, m_qsCode, nullptr);
+    if (m_llPresetId != kNoPresetId)
+        setItem(firstCodeOfId(m_llPresetId));
+    if (!m_qsSetData.isEmpty()) {
+        setItem(m_qsSetData);
+        m_qsSetData.clear();
+    }
+    if (selectSingle && m_mapId.size() == 1) {
+        m_llPresetId = m_mapId.first();
+        setItem(m_mapId.firstKey());
+    }
+}
+
+void CDataItemLineEdit::setCustomDatas(const QStringList& texts)
+{
+    m_mapName.clear();
+    m_mapId.clear();
+    m_vecDatas.clear();
+    for (int i = 0; i < texts.size(); ++i) {
+        m_mapName.insert(texts.at(i), QString());
+        m_mapId.insert(texts.at(i), i);
+    }
+    m_bLoaded = true;
+    finishLoad(false);
+}
+
+void CDataItemLineEdit::clearDatas()
+{
+    m_mapName.clear();
+    m_mapId.clear();
+    m_vecDatas.clear();
+    filter();
+    setItem(QString());
+}
+
+std::vector<hhservice::IDataPtr> CDataItemLineEdit::getAllItemDatas()
+{
+    return m_vecDatas;
+}
+
+hhservice::IDataPtr CDataItemLineEdit::getItemData() const
+{
+    // Without a selection there is no record, even one whose identifier happens to be -1.
+    if (m_nDataType != kClearTableField || m_qsCode.isEmpty() || !m_mapId.contains(m_qsCode))
+        return hhservice::IDataPtr();
+    const long long id = getItemId();
+    for (const hhservice::IDataPtr& data : m_vecDatas) {
+        if (boost::dynamic_pointer_cast<hhservice::CClearTableField>(data) && data->getId() == id)
+            return data;
+    }
+    return hhservice::IDataPtr();
+}
+
+void CDataItemLineEdit::updateCacheDate()
+{
+}
+
+void CDataItemLineEdit::requestAgain()
+{
+    log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("HHStdFile");
+    if (logger && logger->isInfoEnabled()) {
+        const std::string message = (boost::format("[CDataItemLineEdit] %1% : query productInfo again") %
+                                     "zuvaluation::CDataItemLineEdit::requestAgain")
+                                        .str();
+        logger->forcedLog(log4cxx::Level::getInfo(), message,
+                          log4cxx::spi::LocationInfo("CDataItemLineEdit", "CDataItemLineEdit",
+                                                     __PRETTY_FUNCTION__, 741));
+    }
+    Q_EMIT sigOnRequestAgain();
+}
+
+void CDataItemLineEdit::slotOnRequestAgain()
+{
+    disconnect(this, &CDataItemLineEdit::sigOnRequestAgain, this,
+               &CDataItemLineEdit::slotOnRequestAgain);
+}
+
+void CDataItemLineEdit::filter()
+{
+    const auto value = m_mapIdFilter.constFind(static_cast<EFDT>(m_nFilterType));
+    if (m_nFilterType != FDT_None && value != m_mapIdFilter.constEnd()) {
+        const long long owner = *value;
+        m_mapName.clear();
+        m_mapId.clear();
+        if (m_nFilterType == FDT_OwnerId) {
+            if (m_nDataType == kClearSubConfig) {
+                for (const hhservice::IDataPtr& data : m_vecDatas) {
+                    const auto sub = boost::dynamic_pointer_cast<hhservice::CClearSubConfig>(data);
+                    if (!sub || sub->getConfigId() != owner)
+                        continue;
+                    const QString code = WQ::sToQs(sub->getCode());
+                    m_mapName.insert(code, WQ::sToQs(sub->getName()));
+                    m_mapId.insert(code, sub->getId());
+                }
+            } else if (m_nDataType == kClearTableField && owner != -1) {
+                for (const hhservice::IDataPtr& data : m_vecDatas) {
+                    const auto field = boost::dynamic_pointer_cast<hhservice::CClearTableField>(data);
+                    if (!field || field->getTableId() != owner)
+                        continue;
+                    const QString code = WQ::sToQs(fieldText(*field));
+                    m_mapName.insert(code, code);
+                    m_mapId.insert(code, field->getId());
+                }
+            }
+        }
+    }
+    if (m_pKeyboardWidget)
+        m_pKeyboardWidget->setDatas(m_mapName);
+}
+
+void CDataItemLineEdit::slotOnClearData()
+{
+    filter();
+}
+
+void CDataItemLineEdit::filterCode()
+{
+}
+
+void CDataItemLineEdit::setFilter(const std::string& value, EFDT type)
+{
+    m_mapTextFilter.clear();
+    m_mapTextFilter.insert(type, value);
+    m_nFilterType = type;
+}
+
+void CDataItemLineEdit::setFilter(const long long& value, EFDT type)
+{
+    m_mapIdFilter.clear();
+    m_mapIdFilter.insert(type, value);
+    m_nFilterType = type;
+    filter();
+}
+
+void CDataItemLineEdit::setFilterData(QList<long long> ids, bool update)
+{
+    m_listFilterData = std::move(ids);
+    if (update)
+        updateData();
+}
+
+void CDataItemLineEdit::setFilterDataSourceType(int type, bool update)
+{
+    m_nDataSourceType = type;
+    if (update)
+        updateData();
+}
+
+void CDataItemLineEdit::setSecurityFilter(std::string first, std::string second, bool update)
+{
+    m_strSecurityFirst = std::move(first);
+    m_strSecuritySecond = std::move(second);
+    if (update)
+        updateData();
+}
+
+void CDataItemLineEdit::setFatherDicFilter(std::string parent, bool update)
+{
+    m_strFatherDic = std::move(parent);
+    if (update)
+        updateData();
+}
+
+void CDataItemLineEdit::setAccountFilter(long long account, bool update)
+{
+    m_llAccountFilter = account;
+    if (update)
+        updateData();
+}
+
+void CDataItemLineEdit::setCashAccountFilter(long long account)
+{
+    m_llCashAccountFilter = account;
+    updateData();
+}
+
+void CDataItemLineEdit::setMarketCode(bool on, bool update)
+{
+    m_bMarketCode = on;
+    if (update)
+        updateData();
+}
+
+void CDataItemLineEdit::setWhiteList(const QMap<QString, QSet<QString>>& list, bool check)
+{
+    if (!m_pKeyboardWidget)
+        return;
+    m_pKeyboardWidget->setWhiteList(list);
+    // Only the shown text goes; the current code is kept for the host.
+    if (check && m_pLineEdit && !m_pKeyboardWidget->containsText(m_qsCode)) {
+        m_pLineEdit->setText(QString());
+        m_pLineEdit->setLabels(QStringList());
+    }
+}
+
+QMap<QString, QSet<QString>> CDataItemLineEdit::getWhiteList() const
+{
+    return m_pKeyboardWidget ? m_pKeyboardWidget->getWhiteList() : QMap<QString, QSet<QString>>();
+}
+
+void CDataItemLineEdit::setEnableAll()
+{
+    if (m_pKeyboardWidget)
+        m_pKeyboardWidget->setEnableAll();
+}
+
+bool CDataItemLineEdit::isEnableAll() const
+{
+    return m_pKeyboardWidget ? m_pKeyboardWidget->isEnableAll() : true;
+}
+
+} // namespace zuvaluation

@@ -1,0 +1,7 @@
+# The data item picker.
+target_sources(zuvaluation_objects PRIVATE
+  ${PROJECT_SOURCE_DIR}/include/zuvaluation/EFDT.h
+  ${PROJECT_SOURCE_DIR}/include/zuvaluation/CDataItemLineEdit.h
+  ${CMAKE_CURRENT_LIST_DIR}/CDataItemLineEdit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CDataItemLineEditLoading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CDataItemLineEditSelection.cpp)

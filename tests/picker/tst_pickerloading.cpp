@@ -1,0 +1,351 @@
+// Loading: where the records of each data type come from, how they become candidates, and what
+// every load does afterwards (the report, the carried code, preset id, pending text, single
+// candidate).
+
+#include "PickerFixtures.h"
+
+#include "RecordingPanel.h"
+
+#include <QTest>
+
+using namespace fixtures;
+using zuvaluation::CDataItemLineEdit;
+
+namespace {
+
+bool servedByHost(int dataType)
+{
+    return dataType != 2605 && dataType != 2606 && dataType != 2607;
+}
+
+} // namespace
+
+class TestPickerLoading : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadRules_data();
+    void loadRules();
+    void loadFromCenter_data();
+    void loadFromCenter();
+    void namesOfConfigurations();
+    void singleCandidateStaysSelected();
+    void hostServedReloadClearsTheCodeUnlessGivenAgain();
+    void customTexts();
+    void directHandOverAddsToTheMaps();
+    void itemData_data();
+    void itemData();
+    void clearDatas();
+    void missingManagerIsAnEmptyLoad();
+    void setDataTypeReloadsOnRequest();
+};
+
+void TestPickerLoading::loadRules_data()
+{
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QString>("shownBefore"); // setItem before the load
+    QTest::addColumn<qlonglong>("presetId");  // setItemId before the load; -2 for none
+    QTest::addColumn<QString>("pending");     // setSetData before the load
+    QTest::addColumn<QStringList>("candidates");
+    QTest::addColumn<QString>("reported");    // text of the load's event 3017
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<qlonglong>("selectedId");
+
+    const Records ab = {{field(1, 5, "A"), field(2, 5, "B"), field(3, 5, "C")}};
+    const Records one = {{field(1, 5, "A")}};
+    const qlonglong none = -2;
+
+    QTest::newRow("duplicates: last record wins, code order")
+        << 2606 << Records{{field(1, 5, "b"), field(2, 5, "a"), field(3, 5, "b")}} << "b" << none
+        << "" << QStringList{"a", "b"} << "b" << "b" << qlonglong(3);
+    QTest::newRow("shown code is checked again and reported")
+        << 2606 << ab << "B" << none << "" << QStringList{"A", "B", "C"} << "B" << "B" << qlonglong(2);
+    QTest::newRow("shown code that is gone is cleared")
+        << 2606 << ab << "Z" << none << "" << QStringList{"A", "B", "C"} << "" << "" << qlonglong(-1);
+    QTest::newRow("preset id selects after the report")
+        << 2606 << ab << "" << qlonglong(2) << "" << QStringList{"A", "B", "C"} << "" << "B"
+        << qlonglong(2);
+    QTest::newRow("preset id of nothing clears")
+        << 2606 << ab << "A" << qlonglong(99) << "" << QStringList{"A", "B", "C"} << "A" << ""
+        << qlonglong(-1);
+    QTest::newRow("pending text wins over preset id")
+        << 2606 << ab << "" << qlonglong(2) << "C" << QStringList{"A", "B", "C"} << "" << "C"
+        << qlonglong(3);
+    QTest::newRow("pending text no candidate contains")
+        << 2606 << ab << "A" << none << "X" << QStringList{"A", "B", "C"} << "A" << ""
+        << qlonglong(-1);
+    QTest::newRow("single candidate wins over pending text")
+        << 2606 << one << "" << none << "Q" << QStringList{"A"} << "" << "A" << qlonglong(1);
+    QTest::newRow("single candidate wins over preset id")
+        << 2606 << one << "" << qlonglong(9) << "" << QStringList{"A"} << "" << "A" << qlonglong(1);
+    QTest::newRow("empty load refuses the shown code")
+        << 2606 << Records{} << "A" << none << "" << QStringList{} << "" << "" << qlonglong(-1);
+    QTest::newRow("configurations from the host")
+        << 2601 << Records{{config(7, "QS02", "深市"), config(6, "QS01", "沪市")}} << "" << none
+        << "QS01" << QStringList{"QS01", "QS02"} << "" << "QS01" << qlonglong(6);
+    QTest::newRow("sub-configurations: none without the owner filter")
+        << 2602 << Records{{subConfig(1, 7, "S1", "日间")}} << "" << none << "" << QStringList{} << ""
+        << "" << qlonglong(-1);
+    QTest::newRow("other data type: records give no candidates")
+        << 4000 << Records{{config(7, "QS02", "深市")}} << "" << none << "" << QStringList{} << ""
+        << "" << qlonglong(-1);
+    QTest::newRow("records of another class and empty pointers are skipped")
+        << 2601 << Records{{field(2, 5, "F"), config(3, "QS01", "沪市"), IDataPtr()}} << "" << none
+        << "" << QStringList{"QS01"} << "" << "QS01" << qlonglong(3);
+}
+
+void TestPickerLoading::loadRules()
+{
+    QFETCH(int, dataType);
+    QFETCH(Records, records);
+    QFETCH(QString, shownBefore);
+    QFETCH(qlonglong, presetId);
+    QFETCH(QString, pending);
+    QFETCH(QStringList, candidates);
+    QFETCH(QString, reported);
+    QFETCH(QString, selected);
+    QFETCH(qlonglong, selectedId);
+
+    CenterGuard center(servedByHost(dataType) ? std::vector<IDataPtr>() : records.list);
+    RecordingPanel host;
+    auto* edit = new CDataItemLineEdit(7, dataType, "", &host, QString());
+    if (presetId != -2)
+        edit->setItemId(presetId);
+    if (!shownBefore.isEmpty())
+        edit->setItem(shownBefore);
+    if (servedByHost(dataType)) {
+        // The host's empty load comes first; what shall be selected is given before the
+        // records arrive.
+        edit->updateData();
+        edit->setSetData(pending);
+        host.clear();
+        QVERIFY(handIn(*edit, records.list));
+    } else {
+        edit->setSetData(pending);
+        edit->updateData();
+    }
+
+    QCOMPARE(fixtures::candidates(*edit), candidates);
+    const QVector<RecordedEvent> loads = host.eventsWithId(3017);
+    QCOMPARE(loads.size(), 1);
+    QCOMPARE(loads.first().p1, 7);
+    QCOMPARE(loads.first().p2, 0);
+    QCOMPARE(loads.first().text, reported);
+    QCOMPARE(loads.first().data, nullptr);
+    QCOMPARE(host.events().size(), 1);
+    QCOMPARE(edit->getItemCode(), selected);
+    QCOMPARE(edit->getLineEdit()->text(), selected);
+    QCOMPARE(edit->getItemId(), selectedId);
+    QCOMPARE(edit->getAllItemDatas().size(), records.list.size());
+}
+
+void TestPickerLoading::loadFromCenter_data()
+{
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("candidates");
+
+    QTest::newRow("tables") << 2605 << "" << QStringList{"T1", "T2"};
+    QTest::newRow("fields") << 2606 << "" << QStringList{"F1", "F2", "F3"};
+    QTest::newRow("des-tables, no key") << 2607 << "" << QStringList{"D1", "D2", "D3"};
+    QTest::newRow("des-tables, key 0") << 2607 << "0" << QStringList{"D1", "D2", "D3"};
+    QTest::newRow("des-tables, key 12") << 2607 << "12" << QStringList{"D1", "D3"};
+    QTest::newRow("des-tables, key of nobody") << 2607 << "13" << QStringList{};
+    QTest::newRow("des-tables, key not a number") << 2607 << "x" << QStringList{"D1", "D2", "D3"};
+    QTest::newRow("configurations come from the host") << 2601 << "" << QStringList{};
+}
+
+void TestPickerLoading::loadFromCenter()
+{
+    QFETCH(int, dataType);
+    QFETCH(QString, key);
+    QFETCH(QStringList, candidates);
+
+    CenterGuard center({table(1, "T2"), table(2, "T1"), field(3, 1, "F1"), field(4, 2, "F3"),
+                        field(5, 1, "F2"), desTable(6, 12, "D3"), desTable(7, 11, "D2"),
+                        desTable(8, 12, "D1")});
+    RecordingPanel host;
+    auto* edit = new CDataItemLineEdit(7, dataType, "", &host, QStringLiteral("11"));
+    edit->setKey(key);
+    edit->updateData();
+    QCOMPARE(fixtures::candidates(*edit), candidates);
+    QCOMPARE(host.count(3017), 1);
+}
+
+void TestPickerLoading::namesOfConfigurations()
+{
+    CDataItemLineEdit edit(7, 2601, "", nullptr, QString());
+    QVERIFY(handIn(edit, {config(6, "QS01", "沪市股票清算"), config(7, "QS02", "深市股票清算")}));
+    edit.setItem(QStringLiteral("QS02"));
+    QCOMPARE(edit.getItemName(), QStringLiteral("深市股票清算"));
+    QCOMPARE(edit.getItemId(), 7LL);
+    QVERIFY(!edit.isInValid());
+    // The name is offered for matching too: the list knows the code by its name.
+    QVERIFY(edit.checkCodeExist(QStringLiteral("深市")));
+}
+
+void TestPickerLoading::singleCandidateStaysSelected()
+{
+    CenterGuard center({field(4, 1, "ONLY")});
+    CDataItemLineEdit edit(7, 2606, "", nullptr, QString());
+    edit.updateData();
+    QCOMPARE(edit.getItemCode(), QStringLiteral("ONLY"));
+    edit.setItem(QStringLiteral("ONLY"));
+    edit.setSetData(QStringLiteral("OTHER"));
+    edit.updateData();
+    QCOMPARE(edit.getItemCode(), QStringLiteral("ONLY"));
+
+    // Once a single candidate was selected its identifier is preset for later loads.
+    CenterGuard more({field(4, 1, "ONLY"), field(5, 1, "SECOND")});
+    edit.updateData();
+    QCOMPARE(edit.getItemCode(), QStringLiteral("ONLY"));
+    edit.clearItem();
+    edit.updateData();
+    QCOMPARE(edit.getItemCode(), QString());
+}
+
+void TestPickerLoading::hostServedReloadClearsTheCodeUnlessGivenAgain()
+{
+    const std::vector<IDataPtr> records = {config(6, "QS01", "沪市"), config(7, "QS02", "深市")};
+    CDataItemLineEdit edit(7, 2601, "", nullptr, QString());
+    QVERIFY(handIn(edit, records));
+    edit.setItem(QStringLiteral("QS02"));
+
+    edit.updateData();
+    QCOMPARE(edit.getItemCode(), QString());
+    QVERIFY(handIn(edit, records));
+    QCOMPARE(edit.getItemCode(), QString());
+
+    // Given again between the empty load and the records, the code survives.
+    edit.updateData();
+    edit.setSetData(QStringLiteral("QS02"));
+    QVERIFY(handIn(edit, records));
+    QCOMPARE(edit.getItemCode(), QStringLiteral("QS02"));
+
+    // A preset identifier outlives the empty load by itself.
+    edit.setItemId(6);
+    QCOMPARE(edit.getItemCode(), QStringLiteral("QS01"));
+    edit.updateData();
+    QCOMPARE(edit.getItemCode(), QString());
+    QVERIFY(handIn(edit, records));
+    QCOMPARE(edit.getItemCode(), QStringLiteral("QS01"));
+}
+
+void TestPickerLoading::customTexts()
+{
+    RecordingPanel host;
+    auto* edit = new CDataItemLineEdit(7, 4000, "", &host, QString());
+    edit->setCustomDatas({"B", "A"});
+    QCOMPARE(fixtures::candidates(*edit), (QStringList{"A", "B"}));
+    edit->setItem(QStringLiteral("B"));
+    QCOMPARE(edit->getItemId(), 0LL);
+    QCOMPARE(edit->getItemName(), QString());
+    QCOMPARE(host.count(3017), 1);
+    QVERIFY(edit->getAllItemDatas().empty());
+
+    edit->setCustomDatas({"A", "A"});
+    QCOMPARE(edit->getItemCode(), QString()); // B is gone
+    edit->setItem(QStringLiteral("A"));
+    QCOMPARE(edit->getItemId(), 1LL);
+
+    // Custom texts do not select a single candidate by themselves.
+    edit->clearItem();
+    edit->setCustomDatas({"ONLY"});
+    QCOMPARE(edit->getItemCode(), QString());
+    edit->setSetData(QStringLiteral("ONLY"));
+    edit->setCustomDatas({"ONLY", "TWO"});
+    QCOMPARE(edit->getItemCode(), QStringLiteral("ONLY"));
+}
+
+void TestPickerLoading::directHandOverAddsToTheMaps()
+{
+    CDataItemLineEdit edit(7, 2601, "", nullptr, QString());
+    QVERIFY(handIn(edit, {config(6, "QS01", "沪市")}));
+    QVERIFY(handIn(edit, {config(7, "QS02", "深市")}));
+    QCOMPARE(fixtures::candidates(edit), (QStringList{"QS01", "QS02"}));
+    QCOMPARE(edit.getAllItemDatas().size(), size_t(1));
+    QCOMPARE(static_cast<long long>(edit.getAllItemDatas().front()->getId()), 7LL);
+}
+
+void TestPickerLoading::itemData_data()
+{
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<qlonglong>("recordId"); // -1: an empty pointer
+
+    QTest::newRow("field selected") << 2606 << "F2" << qlonglong(5);
+    QTest::newRow("nothing selected") << 2606 << "" << qlonglong(-1);
+    QTest::newRow("tables have none") << 2605 << "T1" << qlonglong(-1);
+}
+
+void TestPickerLoading::itemData()
+{
+    QFETCH(int, dataType);
+    QFETCH(QString, code);
+    QFETCH(qlonglong, recordId);
+
+    // A record whose identifier is -1 must not stand in for "nothing selected".
+    CenterGuard center({table(2, "T1"), table(3, "T2"), field(-1, 1, "F1"), field(5, 1, "F2")});
+    CDataItemLineEdit edit(7, dataType, "", nullptr, QString());
+    edit.updateData();
+    edit.setItem(code);
+    const IDataPtr record = edit.getItemData();
+    if (recordId == -1) {
+        QVERIFY(!record);
+    } else {
+        QVERIFY(record);
+        QCOMPARE(static_cast<qlonglong>(record->getId()), recordId);
+    }
+}
+
+void TestPickerLoading::clearDatas()
+{
+    CenterGuard center({field(1, 5, "A"), field(2, 5, "B")});
+    RecordingPanel host;
+    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
+    edit->updateData();
+    edit->setItem(QStringLiteral("A"));
+    host.clear();
+    edit->clearDatas();
+    QCOMPARE(fixtures::candidates(*edit), QStringList());
+    QCOMPARE(edit->getItemCode(), QString());
+    QCOMPARE(edit->getLineEdit()->text(), QString());
+    QVERIFY(edit->getAllItemDatas().empty());
+    QCOMPARE(host.events().size(), 0);
+    // Still loaded: a code is now refused.
+    edit->setItem(QStringLiteral("A"));
+    QCOMPARE(edit->getItemCode(), QString());
+}
+
+void TestPickerLoading::missingManagerIsAnEmptyLoad()
+{
+    CenterGuard center({}, false);
+    RecordingPanel host;
+    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
+    edit->updateData();
+    QCOMPARE(fixtures::candidates(*edit), QStringList());
+    QCOMPARE(host.count(3017), 1);
+}
+
+void TestPickerLoading::setDataTypeReloadsOnRequest()
+{
+    CenterGuard center({table(1, "T1"), field(2, 1, "F1"), field(3, 1, "F2")});
+    RecordingPanel host;
+    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
+    edit->setDataType(2605, false);
+    QCOMPARE(edit->getDataType(), 2605);
+    QCOMPARE(host.count(3017), 0);
+    edit->setDataType(2606, true);
+    QCOMPARE(host.count(3017), 1);
+    QCOMPARE(fixtures::candidates(*edit), (QStringList{"F1", "F2"}));
+}
+
+int runPickerLoadingTests(int argc, char** argv)
+{
+    TestPickerLoading test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pickerloading.moc"

@@ -54,8 +54,6 @@ CDataItemLineEdit::CDataItemLineEdit(int id, int dataType, std::string note, QWi
     m_pLineEdit->setFocusPolicy(Qt::ClickFocus);
     m_pLineEdit->setFrame(false);
 
-    // A line edit keeps its own height in a box; the fill anchor shall give it the whole.
-    m_pLineEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     inner->addStretchWidget(m_pLineEdit, 1, WQ::Anchor_Fill, false);
     outer->addStretchWidget(inner, 1, WQ::Anchor_Fill, false);
 
@@ -71,8 +69,6 @@ CDataItemLineEdit::CDataItemLineEdit(int id, int dataType, std::string note, QWi
     m_pOperator->setObjectName("keyboardOperator");
     m_pKeyboardWidget = new CSmartKeyboardWidget(this);
     m_pKeyboardWidget->setObjectName("keyboardWidget");
-    // The pop-up must not take the activation from the window being typed in.
-    m_pKeyboardWidget->setAttribute(Qt::WA_ShowWithoutActivating);
 
     if (m_pOperator) {
         m_pOperator->setLineEdit(m_pLineEdit);

@@ -21,6 +21,8 @@ CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setFixedHeight(200);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // The pop-up must not take the activation from the window being typed in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     // Every row is one line of the same font: without this each row would lay out its text.
     setUniformItemSizes(true);
 }

@@ -7,6 +7,7 @@
 #include "widgets/CSimpleTextWidget.h"
 #include "widgets/CWidgetList.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -32,6 +33,7 @@ class TestToolkitWidgets : public QObject
 private Q_SLOTS:
     void baseWidgetLaysOutItsContent();
     void widgetListKeepsOrderAndClears();
+    void widgetListFillsAcrossAndPacksAlong();
     void widgetListLetsClicksThroughItsGaps();
     void labelClickShowsNextLabelAndDelivers235();
     void messageTipIsShownAndRecorded();
@@ -96,6 +98,25 @@ void TestToolkitWidgets::widgetListKeepsOrderAndClears()
     QVERIFY(b); // deleted later, not at once
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!b);
+}
+
+void TestToolkitWidgets::widgetListFillsAcrossAndPacksAlong()
+{
+    WQ::CWidgetList list(Qt::Horizontal, nullptr);
+    list.setMargin(10, 0, 0, 0);
+    auto* first = new QWidget;
+    first->setFixedSize(40, 20);
+    auto* edit = new QLineEdit; // keeps its own height unless filled
+    list.addFixedWidget(first, WQ::Anchor_Center, false);
+    list.addFixedSpace(6);
+    list.addFixedWidget(edit, WQ::Anchor_Fill, false);
+    list.resize(400, 40);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    // Nothing stretches: the entries follow each other from the start, the rest stays free.
+    QCOMPARE(first->x(), 10);
+    QCOMPARE(edit->x(), 56);
+    QCOMPARE(edit->height(), 40);
 }
 
 void TestToolkitWidgets::widgetListLetsClicksThroughItsGaps()

@@ -64,6 +64,16 @@ void CWidgetList::addWidget(QWidget* widget, ItemKind kind, int stretch, int anc
         return;
     if (widget->parentWidget() != this)
         widget->setParent(this);
+    if (anchor == Anchor_Fill) {
+        // Filling means the whole cross size, also for widgets that keep their own height (a
+        // line edit) or width by default.
+        QSizePolicy policy = widget->sizePolicy();
+        if (m_orientation == Qt::Horizontal)
+            policy.setVerticalPolicy(QSizePolicy::Expanding);
+        else
+            policy.setHorizontalPolicy(QSizePolicy::Expanding);
+        widget->setSizePolicy(policy);
+    }
     const int at = front ? 0 : endIndex();
     m_layout->insertWidget(at, widget, stretch, alignmentFor(anchor));
     const Item item{kind, widget, stretch, anchor};

@@ -15,7 +15,7 @@ GalleryHost::GalleryHost(const GalleryOptions& options, QWidget* parent)
     m_log->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_log->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_log->setColumnWidth(0, 40);
-    m_log->setColumnWidth(1, 50);
+    m_log->setColumnWidth(1, 60);
     m_log->setColumnWidth(2, 60);
     m_log->setColumnWidth(3, 60);
 }

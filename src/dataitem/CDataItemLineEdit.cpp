@@ -57,12 +57,7 @@ CDataItemLineEdit::CDataItemLineEdit(int id, int dataType, std::string note, QWi
     inner->addStretchWidget(m_pLineEdit, 1, WQ::Anchor_Fill, false);
     outer->addStretchWidget(inner, 1, WQ::Anchor_Fill, false);
 
-    m_pContentWidget = outer;
-    m_nContentLeft = 0;
-    m_nContentTop = 0;
-    m_nContentRight = 0;
-    m_nContentBottom = 0;
-    m_bContentFill = true;
+    setContentWidget(this, outer, 0, 0, 0, 0, true);
     outer->setParent(this);
 
     m_pOperator = new CSmartKeyboardOperator(this);

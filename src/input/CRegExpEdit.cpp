@@ -58,12 +58,7 @@ CRegExpBaseEdit::CRegExpBaseEdit(int id, QWidget* parent, bool isEmpty)
     inner->addStretchWidget(m_pLineEdit, 1, WQ::Anchor_Fill, false);
     outer->addStretchWidget(inner, 1, WQ::Anchor_Fill, false);
 
-    m_pContentWidget = outer;
-    m_nContentLeft = 0;
-    m_nContentTop = 0;
-    m_nContentRight = 0;
-    m_nContentBottom = 0;
-    m_bContentFill = true;
+    setContentWidget(this, outer, 0, 0, 0, 0, true);
     outer->setParent(this);
 
     connect(m_pLineEdit, &CBaseLineEdit::sigEditClicked, this, &CRegExpBaseEdit::slotClick);

@@ -360,8 +360,17 @@ int CBaseHighPerformanceTable::contentWidth() const
     return columnX(int(m_columns.size()));
 }
 
+// A hidden widget gets its resize event only when shown; whoever needs the geometry before
+// lays the scroll bars out for the current size first.
+void CBaseHighPerformanceTable::ensureLayout() const
+{
+    if (m_layoutSize != size())
+        const_cast<CBaseHighPerformanceTable*>(this)->updateScrollBars();
+}
+
 QRect CBaseHighPerformanceTable::rowsRect() const
 {
+    ensureLayout();
     const int right = m_bVBar ? m_pScrollBar->sizeHint().width() : 0;
     const int bottom = m_bHBar ? m_pHScrollBar->sizeHint().height() : 0;
     return QRect(0, m_nHeaderHeight, std::max(0, width() - right),
@@ -370,6 +379,7 @@ QRect CBaseHighPerformanceTable::rowsRect() const
 
 void CBaseHighPerformanceTable::updateScrollBars()
 {
+    m_layoutSize = size();
     const int barW = m_pScrollBar->sizeHint().width();
     const int barH = m_pHScrollBar->sizeHint().height();
     const long long contentH = (long long)(rowCount()) * m_nRowHeight;
@@ -395,6 +405,7 @@ void CBaseHighPerformanceTable::updateScrollBars()
 
 int CBaseHighPerformanceTable::firstVisibleRow() const
 {
+    ensureLayout();
     if (rowCount() == 0)
         return -1;
     return std::min(rowCount() - 1, m_pScrollBar->value() / m_nRowHeight);
@@ -407,6 +418,7 @@ int CBaseHighPerformanceTable::pageRowCount() const
 
 QRect CBaseHighPerformanceTable::cellRect(int row, int columnId) const
 {
+    ensureLayout();
     const int position = columnPosition(columnId);
     if (row < 0 || row >= rowCount() || position < 0 || !m_columns[std::size_t(position)].visible)
         return QRect();
@@ -419,6 +431,7 @@ QRect CBaseHighPerformanceTable::cellRect(int row, int columnId) const
 
 QRect CBaseHighPerformanceTable::headerRect(int columnId) const
 {
+    ensureLayout();
     const int position = columnPosition(columnId);
     if (m_nHeaderHeight <= 0 || position < 0 || !m_columns[std::size_t(position)].visible)
         return QRect();
@@ -502,6 +515,7 @@ bool CBaseHighPerformanceTable::handleEvent(int id, int p1, int p2, QString text
 {
     if (id == 33 || id == 47 || id == 48) {
         update();
+        Q_EMIT sigCheckEvent(id, p2, text);
         return true;
     }
     return IBaseTable::handleEvent(id, p1, p2, text, data);

@@ -108,10 +108,13 @@ public:
 Q_SIGNALS:
     /// A row was double-clicked (`columnId` is the column under the mouse).
     void sigRowDoubleClicked(int row, int columnId);
+    /// An event of the check column (33, 47 or 48) reached the table's own handling, with
+    /// its p2 and text.
+    void sigCheckEvent(int id, int p2, const QString& text);
 
 protected:
-    /// Events 33, 47 and 48 of the column delegates repaint the table and are consumed; other
-    /// ids are not.
+    /// Events 33, 47 and 48 of the column delegates repaint the table, are told by
+    /// sigCheckEvent and consumed; other ids are not.
     bool handleEvent(int id, int p1, int p2, QString text, void* data) override;
 
     void paintEvent(QPaintEvent* event) override;
@@ -149,6 +152,7 @@ private:
     void modelReset();
     void modelDestroyed();
     void updateScrollBars();
+    void ensureLayout() const;
     int columnX(int position) const; ///< left edge in content coordinates
     int contentWidth() const;
     int resizeHandleAt(const QPoint& pos) const; ///< position of the column whose right edge is at pos
@@ -161,6 +165,7 @@ private:
     bool m_bRowOrder = false;
     bool m_bVBar = false;
     bool m_bHBar = false;
+    QSize m_layoutSize; ///< the size the scroll bars were last laid out for
     std::vector<Column> m_columns; ///< in display order
     std::map<int, std::unique_ptr<CBaseTableColumnDelegate>> m_delegates;
     int m_nRowHeight = 28;

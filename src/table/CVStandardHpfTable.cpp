@@ -108,9 +108,11 @@ const QList<DataPtr> CVStandardHpfTable::getCheckedDatas()
     WQ::IBaseHpfTableModel* model = liveModel();
     if (!model || !m_pCheckDelegate)
         return checked;
+    // Only a non-null record has a checked box: the flat states are scanned first.
     const std::vector<DataPtr>& datas = model->datas();
+    checked.reserve(m_pCheckDelegate->checkedCount());
     for (std::size_t i = 0; i < datas.size(); ++i) {
-        if (datas[i] && m_pCheckDelegate->recordChecked(int(i)))
+        if (m_pCheckDelegate->recordChecked(int(i)) && datas[i])
             checked.append(datas[i]);
     }
     return checked;
@@ -124,7 +126,7 @@ DataPtr CVStandardHpfTable::getSelectData()
     if (m_pCheckDelegate) {
         const std::vector<DataPtr>& datas = model->datas();
         for (std::size_t i = 0; i < datas.size(); ++i) {
-            if (datas[i] && m_pCheckDelegate->recordChecked(int(i)))
+            if (m_pCheckDelegate->recordChecked(int(i)) && datas[i])
                 return datas[i];
         }
     }

@@ -156,20 +156,6 @@ void CBaseHighPerformanceTable::modelDestroyed()
 
 // ---- rows -------------------------------------------------------------------------------
 
-int CBaseHighPerformanceTable::rowCount() const
-{
-    if (m_bRowOrder)
-        return int(m_rowOrder.size());
-    return m_pDataModel ? m_pDataModel->dataCount() : 0;
-}
-
-int CBaseHighPerformanceTable::rowID(int row) const
-{
-    if (row < 0 || row >= rowCount())
-        return -1;
-    return m_bRowOrder ? m_rowOrder[std::size_t(row)] : row;
-}
-
 void CBaseHighPerformanceTable::setRowOrder(std::vector<int> recordIndexes)
 {
     m_rowOrder = std::move(recordIndexes);
@@ -202,10 +188,15 @@ void CBaseHighPerformanceTable::setHeaderHeight(int height)
 
 QString CBaseHighPerformanceTable::itemText(int row, int columnId) const
 {
-    if (!m_pDataModel)
+    const IBaseHpfTableModel* model = m_pDataModel.data();
+    if (!model)
         return QString();
-    const IBaseHpfTableDataPtr data = m_pDataModel->getData(rowID(row));
-    return data ? data->columnText(columnId) : QString();
+    // Read through the record list: no shared pointer is copied for a cell.
+    const int index = rowID(row);
+    const std::vector<IBaseHpfTableDataPtr>& datas = model->datas();
+    if (index < 0 || std::size_t(index) >= datas.size() || !datas[std::size_t(index)])
+        return QString();
+    return datas[std::size_t(index)]->columnText(columnId);
 }
 
 // ---- columns ----------------------------------------------------------------------------
@@ -217,6 +208,7 @@ void CBaseHighPerformanceTable::rebuildColumns()
     m_columns.erase(std::remove_if(m_columns.begin(), m_columns.end(),
                                    [count](const Column& c) { return c.id >= count; }),
                     m_columns.end());
+    indexPositions();
     for (int id = 0; id < count; ++id) {
         if (columnById(id))
             continue;
@@ -224,47 +216,29 @@ void CBaseHighPerformanceTable::rebuildColumns()
         const int preferred = delegate ? delegate->preferredWidth() : -1;
         m_columns.push_back(Column{id, preferred > 0 ? preferred : m_nDefaultColumnWidth, true, QString()});
     }
+    indexPositions();
+}
+
+void CBaseHighPerformanceTable::indexPositions()
+{
+    m_positionOfId.clear();
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const int id = m_columns[i].id;
+        if (id >= int(m_positionOfId.size()))
+            m_positionOfId.resize(std::size_t(id) + 1, -1);
+        m_positionOfId[std::size_t(id)] = int(i);
+    }
 }
 
 const CBaseHighPerformanceTable::Column* CBaseHighPerformanceTable::columnById(int columnId) const
 {
-    for (const Column& c : m_columns) {
-        if (c.id == columnId)
-            return &c;
-    }
-    return nullptr;
+    const int position = columnPosition(columnId);
+    return position < 0 ? nullptr : &m_columns[std::size_t(position)];
 }
 
 CBaseHighPerformanceTable::Column* CBaseHighPerformanceTable::columnById(int columnId)
 {
     return const_cast<Column*>(static_cast<const CBaseHighPerformanceTable*>(this)->columnById(columnId));
-}
-
-int CBaseHighPerformanceTable::columnCount() const
-{
-    return int(m_columns.size());
-}
-
-int CBaseHighPerformanceTable::columnID(int position) const
-{
-    if (position < 0 || position >= int(m_columns.size()))
-        return -1;
-    return m_columns[std::size_t(position)].id;
-}
-
-int CBaseHighPerformanceTable::columnPosition(int columnId) const
-{
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].id == columnId)
-            return int(i);
-    }
-    return -1;
-}
-
-bool CBaseHighPerformanceTable::columnVisible(int columnId) const
-{
-    const Column* c = columnById(columnId);
-    return c && c->visible;
 }
 
 void CBaseHighPerformanceTable::setColumnVisible(int columnId, bool visible)
@@ -299,6 +273,7 @@ void CBaseHighPerformanceTable::moveColumn(int from, int to)
     const Column moving = m_columns[std::size_t(from)];
     m_columns.erase(m_columns.begin() + from);
     m_columns.insert(m_columns.begin() + to, moving);
+    indexPositions();
     update();
 }
 

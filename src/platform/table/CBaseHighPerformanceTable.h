@@ -40,9 +40,14 @@ public:
     /// The model shown; null for none.
     IBaseHpfTableModel* dataModel() const { return m_pDataModel.data(); }
 
-    int rowCount() const override;
+    int rowCount() const final { return shownRows(); }
     /// The model record index shown in a row; -1 for a row outside the table.
-    int rowID(int row) const;
+    int rowID(int row) const
+    {
+        if (row < 0 || row >= shownRows())
+            return -1;
+        return m_bRowOrder ? m_rowOrder[std::size_t(row)] : row;
+    }
     /// Shows these model records, in this order (a filter or sort of the host's); an index
     /// the model does not hold shows an empty row. Cleared when the model is refilled.
     void setRowOrder(std::vector<int> recordIndexes);
@@ -57,11 +62,23 @@ public:
     /// Sets the header height.
     void setHeaderHeight(int height);
 
-    int columnCount() const override;
-    int columnID(int position) const override;
+    // The column accessors are final and inline: the copy and the painting call them for
+    // every cell.
+    int columnCount() const final { return int(m_columns.size()); }
+    int columnID(int position) const final
+    {
+        return position >= 0 && position < int(m_columns.size()) ? m_columns[std::size_t(position)].id : -1;
+    }
     /// The display position of a column; -1 for an unknown id.
-    int columnPosition(int columnId) const;
-    bool columnVisible(int columnId) const override;
+    int columnPosition(int columnId) const
+    {
+        return columnId >= 0 && columnId < int(m_positionOfId.size()) ? m_positionOfId[std::size_t(columnId)] : -1;
+    }
+    bool columnVisible(int columnId) const final
+    {
+        const int position = columnPosition(columnId);
+        return position >= 0 && m_columns[std::size_t(position)].visible;
+    }
     /// Shows or hides a column.
     void setColumnVisible(int columnId, bool visible);
     /// The width of a column in pixels; 0 for an unknown id.
@@ -146,8 +163,16 @@ private:
         QString title; ///< empty: the model's title
     };
 
+    int shownRows() const
+    {
+        if (m_bRowOrder)
+            return int(m_rowOrder.size());
+        const IBaseHpfTableModel* model = m_pDataModel.data();
+        return model ? model->dataCount() : 0;
+    }
     void connectModel(IBaseHpfTableModel* model);
     void rebuildColumns();
+    void indexPositions();
     void modelAboutToReset();
     void modelReset();
     void modelDestroyed();
@@ -167,6 +192,7 @@ private:
     bool m_bHBar = false;
     QSize m_layoutSize; ///< the size the scroll bars were last laid out for
     std::vector<Column> m_columns; ///< in display order
+    std::vector<int> m_positionOfId; ///< display position by column id; -1 for none
     std::map<int, std::unique_ptr<CBaseTableColumnDelegate>> m_delegates;
     int m_nRowHeight = 28;
     int m_nHeaderHeight = 30;

@@ -30,14 +30,6 @@ CBaseTableColumnCheckBoxDelegate::CBaseTableColumnCheckBoxDelegate(int id,
 
 CBaseTableColumnCheckBoxDelegate::~CBaseTableColumnCheckBoxDelegate() = default;
 
-uint8_t CBaseTableColumnCheckBoxDelegate::stateAt(int index) const
-{
-    if (!m_pModel)
-        return 0;
-    const int slot = m_pModel->keySlot(index);
-    return slot < 0 ? 0 : m_states[std::size_t(slot)];
-}
-
 int CBaseTableColumnCheckBoxDelegate::slotOfKey(const QString& key) const
 {
     if (!m_pModel)
@@ -56,13 +48,6 @@ uint8_t CBaseTableColumnCheckBoxDelegate::stateOfKey(const QString& key) const
     if (slot >= 0)
         return m_states[std::size_t(slot)];
     return m_loose.value(key, kDefault);
-}
-
-void CBaseTableColumnCheckBoxDelegate::writeSlot(int slot, uint8_t state)
-{
-    uint8_t& current = m_states[std::size_t(slot)];
-    m_nCheckedCount += int(state & kChecked) - int(current & kChecked);
-    current = state;
 }
 
 void CBaseTableColumnCheckBoxDelegate::setKeyBit(const QString& key, uint8_t bit, bool on,
@@ -117,18 +102,6 @@ void CBaseTableColumnCheckBoxDelegate::clear()
     m_loose.clear();
     std::fill(m_states.begin(), m_states.end(), uint8_t(kDefault));
     m_nCheckedCount = 0;
-}
-
-void CBaseTableColumnCheckBoxDelegate::setRecordState(int index, bool checked, bool enabled,
-                                                      bool visible)
-{
-    if (!m_pModel)
-        return;
-    const int slot = m_pModel->keySlot(index);
-    if (slot < 0)
-        return;
-    writeSlot(slot, uint8_t((checked ? kChecked : 0) | (enabled ? kEnabled : 0)
-                            | (visible ? kVisible : 0)));
 }
 
 void CBaseTableColumnCheckBoxDelegate::setAllRecords(bool checked, bool enabled, bool visible)

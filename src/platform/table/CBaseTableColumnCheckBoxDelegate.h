@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/CBaseTableColumnDelegate.h"
+#include "table/IBaseHpfTableModel.h"
 
 #include <QHash>
 #include <QString>
@@ -11,7 +12,6 @@
 namespace WQ {
 
 class CEventDeliverer;
-class IBaseHpfTableModel;
 
 /// The check-box column of a high-performance table. It keeps three states per record key
 /// (checked, enabled, visible) and turns clicks into events for its deliverer (the table):
@@ -57,7 +57,13 @@ public:
     /// Whether the box of model record `index` is visible.
     bool recordVisible(int index) const { return (stateAt(index) & kVisible) != 0; }
     /// Sets the three states of the key of model record `index`; nothing for a null record.
-    void setRecordState(int index, bool checked, bool enabled, bool visible);
+    void setRecordState(int index, bool checked, bool enabled, bool visible)
+    {
+        const int slot = m_pModel ? m_pModel->keySlot(index) : -1;
+        if (slot >= 0)
+            writeSlot(slot, uint8_t((checked ? kChecked : 0) | (enabled ? kEnabled : 0)
+                                    | (visible ? kVisible : 0)));
+    }
     /// Sets the three states of the key of every record of the table's model at once.
     void setAllRecords(bool checked, bool enabled, bool visible);
     /// How many of the keys of the table's records are checked.
@@ -83,11 +89,20 @@ public:
 private:
     enum : uint8_t { kChecked = 1, kEnabled = 2, kVisible = 4, kDefault = kEnabled | kVisible };
 
-    uint8_t stateAt(int index) const;
+    uint8_t stateAt(int index) const
+    {
+        const int slot = m_pModel ? m_pModel->keySlot(index) : -1;
+        return slot < 0 ? 0 : m_states[std::size_t(slot)];
+    }
     int slotOfKey(const QString& key) const;
     uint8_t stateOfKey(const QString& key) const;
     void setKeyBit(const QString& key, uint8_t bit, bool on, bool update);
-    void writeSlot(int slot, uint8_t state);
+    void writeSlot(int slot, uint8_t state)
+    {
+        uint8_t& current = m_states[std::size_t(slot)];
+        m_nCheckedCount += int(state & kChecked) - int(current & kChecked);
+        current = state;
+    }
     void repaint();
     void drawBox(QPainter* painter, const QRect& box, bool checked, bool partial, bool enabled);
 

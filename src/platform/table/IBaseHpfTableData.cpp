@@ -1,34 +1,43 @@
 #include "table/IBaseHpfTableData.h"
 
+#include <algorithm>
+
 namespace WQ {
 
 IBaseHpfTableData::~IBaseHpfTableData() = default;
 
 namespace {
-void appendValue(QString& block, quint32 value)
+QChar* putValue(QChar* out, quint32 value)
 {
-    block.append(QChar(ushort(value & 0xFFFF)));
-    block.append(QChar(ushort(value >> 16)));
+    out[0] = QChar(ushort(value & 0xFFFF));
+    out[1] = QChar(ushort(value >> 16));
+    return out + 2;
+}
+
+QChar* putText(QChar* out, const QString& text)
+{
+    std::copy(text.constBegin(), text.constEnd(), out);
+    return out + text.size();
 }
 } // namespace
 
 CHpfTextTableData::CHpfTextTableData(const QString& key, const QStringList& texts)
 {
+    // One exact allocation: a million records are built with no reallocation.
     int total = key.size();
     for (const QString& text : texts)
         total += text.size();
-    m_block.reserve(2 * (texts.size() + 2) + total);
-    appendValue(m_block, quint32(texts.size()));
+    m_block = QString(2 * (texts.size() + 2) + total, Qt::Uninitialized);
+    QChar* out = putValue(m_block.data(), quint32(texts.size()));
     quint32 end = quint32(key.size());
-    appendValue(m_block, end);
+    out = putValue(out, end);
     for (const QString& text : texts) {
         end += quint32(text.size());
-        appendValue(m_block, end);
+        out = putValue(out, end);
     }
-    m_block.append(key);
+    out = putText(out, key);
     for (const QString& text : texts)
-        m_block.append(text);
-    m_block.squeeze();
+        out = putText(out, text);
 }
 
 CHpfTextTableData::~CHpfTextTableData() = default;

@@ -308,6 +308,32 @@ void TestStandardTableEvents::otherEventsGoToTheToolkit()
     QCOMPARE(passed.count(), 2);
 }
 
+void TestStandardTableEvents::checksFollowTheRowOrder()
+{
+    // Rows that show other records than their own index: events name rows, and the record
+    // checked is the one the row shows.
+    ProbeTable table;
+    auto model = makeModel(kFive);
+    table.setDataModel(model.get());
+    table.showCheck();
+    table.setRowOrder({4, 2, 0});
+    int one = 1;
+    table.handleEvent(47, 0, 0, "1", &one);
+    QCOMPARE(checkedKeys(table), QStringList{"E"});
+    table.selectRows(1, 2, false);
+    table.handleEvent(48, 0, 2, "0", nullptr);
+    QCOMPARE(checkedKeys(table), (QStringList{"A", "C"}));
+    table.handleEvent(48, 0, 1, "1", nullptr);
+    QCOMPARE(checkedKeys(table), QStringList{"A"});
+    // Row 3 does not exist here, although the model holds a record 3.
+    table.handleEvent(47, 0, 3, "1", &one);
+    QCOMPARE(checkedKeys(table), QStringList{"A"});
+
+    QGuiApplication::clipboard()->clear();
+    copyAction(table)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\tC\t名称C\t1.00\n\tA\t名称A\t1.00\n"));
+}
+
 void TestStandardTableEvents::userClicksInTheCheckColumn()
 {
     ProbeTable table;

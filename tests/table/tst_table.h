@@ -82,6 +82,7 @@ private Q_SLOTS:
     void event48_data();
     void event48();
     void otherEventsGoToTheToolkit();
+    void checksFollowTheRowOrder();
     void userClicksInTheCheckColumn();
     void disabledBoxIgnoresClicks();
 };

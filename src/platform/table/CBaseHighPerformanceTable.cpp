@@ -1,0 +1,512 @@
+#include "table/CBaseHighPerformanceTable.h"
+
+#include "resources/CUiResource.h"
+#include "table/CBaseTableColumnDelegate.h"
+#include "table/IBaseHpfTableModel.h"
+#include "widgets/CStandScrollBar.h"
+
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <climits>
+
+namespace WQ {
+
+namespace {
+CUiResource* resources()
+{
+    return utils::CSingletonT<CUiResource>::instance();
+}
+constexpr int kMinColumnWidth = 16;
+} // namespace
+
+CBaseHighPerformanceTable::CBaseHighPerformanceTable(int id, QWidget* parent)
+    : IBaseTable(id, parent)
+{
+    setObjectName(QStringLiteral("WQHighPerformanceTable"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    auto* vertical = new CStandScrollBar(0, Qt::Vertical, this);
+    vertical->setObjectName(QStringLiteral("tableVerticalScrollBar"));
+    auto* horizontal = new CStandScrollBar(0, Qt::Horizontal, this);
+    horizontal->setObjectName(QStringLiteral("tableHorizontalScrollBar"));
+    m_pScrollBar = vertical;
+    m_pHScrollBar = horizontal;
+    vertical->hide();
+    horizontal->hide();
+    connect(m_pScrollBar, &QAbstractSlider::valueChanged, this, [this] { update(); });
+    connect(m_pHScrollBar, &QAbstractSlider::valueChanged, this, [this] { update(); });
+    resolveResources();
+    CUiResource* res = resources();
+    m_nRowHeight = std::max(8, res->getSize("siz_table_row_height"));
+    m_nDefaultColumnWidth = std::max(kMinColumnWidth, res->getSize("siz_table_column_width"));
+    m_pScrollBar->setSingleStep(m_nRowHeight);
+    updateScrollBars();
+}
+
+CBaseHighPerformanceTable::~CBaseHighPerformanceTable()
+{
+    if (m_pDataModel)
+        disconnect(m_pDataModel, nullptr, this, nullptr);
+}
+
+void CBaseHighPerformanceTable::resolveResources()
+{
+    CUiResource* res = resources();
+    m_pBg = res->getColor("clr_table_bg");
+    m_pAlternateBg = res->getColor("clr_table_alternate_bg");
+    m_pHeaderBg = res->getColor("clr_table_header_bg");
+    m_pHeaderText = res->getColor("clr_table_header_text");
+    m_pHeaderLine = res->getColor("clr_table_header_line");
+    m_pText = res->getColor("clr_table_text");
+    m_pGrid = res->getColor("clr_table_grid");
+    m_pSelectedBg = res->getColor("clr_table_selected_bg");
+    m_pSelectedText = res->getColor("clr_table_selected_text");
+    m_pCurrentBorder = res->getColor("clr_table_current_border");
+    m_pCellFont = res->getFont("fnt_table_cell");
+    m_pHeaderFont = res->getFont("fnt_table_header");
+}
+
+void CBaseHighPerformanceTable::themeChanged()
+{
+    resolveResources();
+    update();
+}
+
+void CBaseHighPerformanceTable::scaleChanged()
+{
+    resolveResources();
+    updateScrollBars();
+    update();
+}
+
+// ---- model ------------------------------------------------------------------------------
+
+void CBaseHighPerformanceTable::connectModel(IBaseHpfTableModel* model)
+{
+    if (!model)
+        return;
+    connect(model, &IBaseHpfTableModel::sigAboutToReset, this,
+            &CBaseHighPerformanceTable::modelAboutToReset);
+    connect(model, &IBaseHpfTableModel::sigReset, this, &CBaseHighPerformanceTable::modelReset);
+    connect(model, &IBaseHpfTableModel::sigDataChanged, this, [this] { update(); });
+    connect(model, &IBaseHpfTableModel::sigColumnsChanged, this, [this] {
+        rebuildColumns();
+        updateScrollBars();
+        update();
+    });
+    connect(model, &QObject::destroyed, this, &CBaseHighPerformanceTable::modelDestroyed);
+}
+
+void CBaseHighPerformanceTable::setDataModel(IBaseHpfTableModel* model)
+{
+    if (model == m_pDataModel)
+        return;
+    if (m_pDataModel) {
+        disconnect(m_pDataModel, nullptr, this, nullptr);
+        for (auto& d : m_delegates)
+            d.second->modelAboutToReset();
+    }
+    m_pDataModel = model;
+    connectModel(model);
+    rebuildColumns();
+    m_rowOrder.clear();
+    m_bRowOrder = false;
+    for (auto& d : m_delegates)
+        d.second->modelReset();
+    m_selection.clear();
+    m_nCurrentRow = m_nAnchorRow = -1;
+    updateScrollBars();
+    m_pScrollBar->setValue(0);
+    selectionTouched();
+}
+
+void CBaseHighPerformanceTable::modelAboutToReset()
+{
+    for (auto& d : m_delegates)
+        d.second->modelAboutToReset();
+}
+
+void CBaseHighPerformanceTable::modelReset()
+{
+    // An order of the host's names records of the old filling.
+    m_rowOrder.clear();
+    m_bRowOrder = false;
+    for (auto& d : m_delegates)
+        d.second->modelReset();
+    m_selection.clear();
+    m_nCurrentRow = m_nAnchorRow = -1;
+    updateScrollBars();
+    selectionTouched();
+}
+
+void CBaseHighPerformanceTable::modelDestroyed()
+{
+    // The records are gone already: nothing of them may be read.
+    m_pDataModel = nullptr;
+    for (auto& d : m_delegates)
+        d.second->modelReset();
+    m_rowOrder.clear();
+    m_bRowOrder = false;
+    m_selection.clear();
+    m_nCurrentRow = m_nAnchorRow = -1;
+    updateScrollBars();
+    selectionTouched();
+}
+
+// ---- rows -------------------------------------------------------------------------------
+
+void CBaseHighPerformanceTable::setRowOrder(std::vector<int> recordIndexes)
+{
+    m_rowOrder = std::move(recordIndexes);
+    m_bRowOrder = true;
+    rowsChanged();
+    updateScrollBars();
+}
+
+void CBaseHighPerformanceTable::clearRowOrder()
+{
+    m_rowOrder.clear();
+    m_bRowOrder = false;
+    rowsChanged();
+    updateScrollBars();
+}
+
+void CBaseHighPerformanceTable::setRowHeight(int height)
+{
+    m_nRowHeight = std::max(8, height);
+    updateScrollBars();
+    update();
+}
+
+void CBaseHighPerformanceTable::setHeaderHeight(int height)
+{
+    m_nHeaderHeight = std::max(0, height);
+    updateScrollBars();
+    update();
+}
+
+QString CBaseHighPerformanceTable::itemText(int row, int columnId) const
+{
+    const IBaseHpfTableModel* model = m_pDataModel.data();
+    if (!model)
+        return QString();
+    // Read through the record list: no shared pointer is copied for a cell.
+    const int index = rowID(row);
+    const std::vector<IBaseHpfTableDataPtr>& datas = model->datas();
+    if (index < 0 || std::size_t(index) >= datas.size() || !datas[std::size_t(index)])
+        return QString();
+    return datas[std::size_t(index)]->columnText(columnId);
+}
+
+// ---- columns ----------------------------------------------------------------------------
+
+void CBaseHighPerformanceTable::rebuildColumns()
+{
+    const int count = m_pDataModel ? m_pDataModel->dataColumnCount() : 0;
+    // Columns the model still has keep their place, width and visibility.
+    m_columns.erase(std::remove_if(m_columns.begin(), m_columns.end(),
+                                   [count](const Column& c) { return c.id >= count; }),
+                    m_columns.end());
+    indexPositions();
+    for (int id = 0; id < count; ++id) {
+        if (columnById(id))
+            continue;
+        const CBaseTableColumnDelegate* delegate = columnDelegate(id);
+        const int preferred = delegate ? delegate->preferredWidth() : -1;
+        m_columns.push_back(Column{id, preferred > 0 ? preferred : m_nDefaultColumnWidth, true, QString()});
+    }
+    indexPositions();
+}
+
+void CBaseHighPerformanceTable::indexPositions()
+{
+    m_positionOfId.clear();
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const int id = m_columns[i].id;
+        if (id >= int(m_positionOfId.size()))
+            m_positionOfId.resize(std::size_t(id) + 1, -1);
+        m_positionOfId[std::size_t(id)] = int(i);
+    }
+}
+
+const CBaseHighPerformanceTable::Column* CBaseHighPerformanceTable::columnById(int columnId) const
+{
+    const int position = columnPosition(columnId);
+    return position < 0 ? nullptr : &m_columns[std::size_t(position)];
+}
+
+CBaseHighPerformanceTable::Column* CBaseHighPerformanceTable::columnById(int columnId)
+{
+    return const_cast<Column*>(static_cast<const CBaseHighPerformanceTable*>(this)->columnById(columnId));
+}
+
+void CBaseHighPerformanceTable::setColumnVisible(int columnId, bool visible)
+{
+    if (Column* c = columnById(columnId)) {
+        c->visible = visible;
+        updateScrollBars();
+        update();
+    }
+}
+
+int CBaseHighPerformanceTable::columnWidth(int columnId) const
+{
+    const Column* c = columnById(columnId);
+    return c ? c->width : 0;
+}
+
+void CBaseHighPerformanceTable::setColumnWidth(int columnId, int width)
+{
+    if (Column* c = columnById(columnId)) {
+        c->width = std::max(kMinColumnWidth, width);
+        updateScrollBars();
+        update();
+    }
+}
+
+void CBaseHighPerformanceTable::moveColumn(int from, int to)
+{
+    const int count = int(m_columns.size());
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return;
+    const Column moving = m_columns[std::size_t(from)];
+    m_columns.erase(m_columns.begin() + from);
+    m_columns.insert(m_columns.begin() + to, moving);
+    indexPositions();
+    update();
+}
+
+QString CBaseHighPerformanceTable::columnTitle(int columnId) const
+{
+    const Column* c = columnById(columnId);
+    if (!c)
+        return QString();
+    if (!c->title.isNull())
+        return c->title;
+    return m_pDataModel ? m_pDataModel->dataColumnTitle(columnId) : QString();
+}
+
+void CBaseHighPerformanceTable::setColumnTitle(int columnId, const QString& title)
+{
+    if (Column* c = columnById(columnId)) {
+        c->title = title.isNull() ? QStringLiteral("") : title;
+        update();
+    }
+}
+
+void CBaseHighPerformanceTable::setColumnDelegate(int columnId, CBaseTableColumnDelegate* delegate)
+{
+    auto it = m_delegates.find(columnId);
+    if (it != m_delegates.end() && it->second.get() == delegate)
+        return;
+    if (it != m_delegates.end())
+        m_delegates.erase(it);
+    if (delegate) {
+        m_delegates[columnId].reset(delegate);
+        delegate->setTable(this, columnId);
+        const int preferred = delegate->preferredWidth();
+        if (preferred > 0)
+            setColumnWidth(columnId, preferred);
+    }
+    update();
+}
+
+CBaseTableColumnDelegate* CBaseHighPerformanceTable::columnDelegate(int columnId) const
+{
+    auto it = m_delegates.find(columnId);
+    return it == m_delegates.end() ? nullptr : it->second.get();
+}
+
+// ---- geometry ---------------------------------------------------------------------------
+
+int CBaseHighPerformanceTable::columnX(int position) const
+{
+    int x = 0;
+    for (int i = 0; i < position && i < int(m_columns.size()); ++i) {
+        if (m_columns[std::size_t(i)].visible)
+            x += m_columns[std::size_t(i)].width;
+    }
+    return x;
+}
+
+int CBaseHighPerformanceTable::contentWidth() const
+{
+    return columnX(int(m_columns.size()));
+}
+
+// A hidden widget gets its resize event only when shown; whoever needs the geometry before
+// lays the scroll bars out for the current size first.
+void CBaseHighPerformanceTable::ensureLayout() const
+{
+    if (m_layoutSize != size())
+        const_cast<CBaseHighPerformanceTable*>(this)->updateScrollBars();
+}
+
+QRect CBaseHighPerformanceTable::rowsRect() const
+{
+    ensureLayout();
+    const int right = m_bVBar ? m_pScrollBar->sizeHint().width() : 0;
+    const int bottom = m_bHBar ? m_pHScrollBar->sizeHint().height() : 0;
+    return QRect(0, m_nHeaderHeight, std::max(0, width() - right),
+                 std::max(0, height() - m_nHeaderHeight - bottom));
+}
+
+void CBaseHighPerformanceTable::updateScrollBars()
+{
+    m_layoutSize = size();
+    const int barW = m_pScrollBar->sizeHint().width();
+    const int barH = m_pHScrollBar->sizeHint().height();
+    const long long contentH = (long long)(rowCount()) * m_nRowHeight;
+    const int contentW = contentWidth();
+    const int availH = std::max(0, height() - m_nHeaderHeight);
+    bool needV = contentH > availH;
+    const bool needH = contentW > width() - (needV ? barW : 0);
+    if (needH && !needV)
+        needV = contentH > availH - barH;
+    m_bVBar = needV;
+    m_bHBar = needH;
+    const QRect rows = rowsRect();
+    m_pScrollBar->setGeometry(width() - barW, m_nHeaderHeight, barW, rows.height());
+    m_pScrollBar->setRange(0, int(std::min<long long>(INT_MAX, std::max(0LL, contentH - rows.height()))));
+    m_pScrollBar->setPageStep(std::max(1, rows.height()));
+    m_pScrollBar->setVisible(needV);
+    m_pHScrollBar->setGeometry(0, height() - barH, rows.width(), barH);
+    m_pHScrollBar->setRange(0, std::max(0, contentW - rows.width()));
+    m_pHScrollBar->setPageStep(std::max(1, rows.width()));
+    m_pHScrollBar->setSingleStep(20);
+    m_pHScrollBar->setVisible(needH);
+}
+
+int CBaseHighPerformanceTable::firstVisibleRow() const
+{
+    ensureLayout();
+    if (rowCount() == 0)
+        return -1;
+    return std::min(rowCount() - 1, m_pScrollBar->value() / m_nRowHeight);
+}
+
+int CBaseHighPerformanceTable::pageRowCount() const
+{
+    return std::max(1, rowsRect().height() / m_nRowHeight);
+}
+
+QRect CBaseHighPerformanceTable::cellRect(int row, int columnId) const
+{
+    ensureLayout();
+    const int position = columnPosition(columnId);
+    if (row < 0 || row >= rowCount() || position < 0 || !m_columns[std::size_t(position)].visible)
+        return QRect();
+    const long long y = (long long)(m_nHeaderHeight) + (long long)(row) * m_nRowHeight
+                        - m_pScrollBar->value();
+    return QRect(columnX(position) - m_pHScrollBar->value(),
+                 int(std::max<long long>(INT_MIN / 2, std::min<long long>(INT_MAX / 2, y))),
+                 m_columns[std::size_t(position)].width, m_nRowHeight);
+}
+
+QRect CBaseHighPerformanceTable::headerRect(int columnId) const
+{
+    ensureLayout();
+    const int position = columnPosition(columnId);
+    if (m_nHeaderHeight <= 0 || position < 0 || !m_columns[std::size_t(position)].visible)
+        return QRect();
+    return QRect(columnX(position) - m_pHScrollBar->value(), 0, m_columns[std::size_t(position)].width,
+                 m_nHeaderHeight);
+}
+
+int CBaseHighPerformanceTable::rowAt(const QPoint& pos) const
+{
+    const QRect rows = rowsRect();
+    if (!rows.contains(pos))
+        return -1;
+    const long long row = ((long long)(pos.y()) - m_nHeaderHeight + m_pScrollBar->value()) / m_nRowHeight;
+    return row < rowCount() ? int(row) : -1;
+}
+
+int CBaseHighPerformanceTable::columnAt(const QPoint& pos) const
+{
+    if (pos.x() < 0 || pos.x() >= rowsRect().width())
+        return -1;
+    const int x = pos.x() + m_pHScrollBar->value();
+    int left = 0;
+    for (const Column& c : m_columns) {
+        if (!c.visible)
+            continue;
+        if (x >= left && x < left + c.width)
+            return c.id;
+        left += c.width;
+    }
+    return -1;
+}
+
+int CBaseHighPerformanceTable::resizeHandleAt(const QPoint& pos) const
+{
+    if (pos.y() < 0 || pos.y() >= m_nHeaderHeight)
+        return -1;
+    const int x = pos.x() + m_pHScrollBar->value();
+    int right = 0;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (!m_columns[i].visible)
+            continue;
+        right += m_columns[i].width;
+        if (std::abs(x - right) <= 3)
+            return int(i);
+    }
+    return -1;
+}
+
+void CBaseHighPerformanceTable::scrollToRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    const long long top = (long long)(row) * m_nRowHeight;
+    const int visible = rowsRect().height();
+    const int value = m_pScrollBar->value();
+    if (top < value)
+        m_pScrollBar->setValue(int(top));
+    else if (top + m_nRowHeight > (long long)(value) + visible)
+        m_pScrollBar->setValue(int(std::min<long long>(INT_MAX, top + m_nRowHeight - visible)));
+}
+
+QSize CBaseHighPerformanceTable::sizeHint() const
+{
+    return QSize(std::min(800, std::max(200, contentWidth() + 12)), 320);
+}
+
+QSize CBaseHighPerformanceTable::minimumSizeHint() const
+{
+    return QSize(80, m_nHeaderHeight + 2 * m_nRowHeight);
+}
+
+void CBaseHighPerformanceTable::resizeEvent(QResizeEvent* event)
+{
+    IBaseTable::resizeEvent(event);
+    updateScrollBars();
+}
+
+// ---- events -----------------------------------------------------------------------------
+
+bool CBaseHighPerformanceTable::handleEvent(int id, int p1, int p2, QString text, void* data)
+{
+    if (id == 33 || id == 47 || id == 48) {
+        update();
+        Q_EMIT sigCheckEvent(id, p2, text);
+        return true;
+    }
+    return IBaseTable::handleEvent(id, p1, p2, text, data);
+}
+
+void CBaseHighPerformanceTable::userChangedSelection(int row, bool toggled, int columnId)
+{
+    const bool everywhere = flag() & TableFlag_CheckFollowsSelection;
+    // A receiver of the delegate's event may install other delegates: walk a copy.
+    std::vector<CBaseTableColumnDelegate*> told;
+    for (auto& d : m_delegates) {
+        if (everywhere || d.first == columnId)
+            told.push_back(d.second.get());
+    }
+    for (CBaseTableColumnDelegate* d : told)
+        d->userSelectionChanged(row, toggled);
+}
+
+} // namespace WQ

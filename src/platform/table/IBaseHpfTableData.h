@@ -1,0 +1,50 @@
+#pragma once
+
+#include <boost/shared_ptr.hpp>
+
+#include <QString>
+#include <QStringList>
+
+namespace WQ {
+
+/// One record (row) of a high-performance table model. The host derives its own records; the
+/// table asks them only for their key and for the text of a column.
+class IBaseHpfTableData
+{
+public:
+    virtual ~IBaseHpfTableData();
+
+    /// The record's key: the name under which the check column keeps its check box. Records
+    /// with the same key share one check box.
+    virtual QString keyText() const = 0;
+    /// The record's text in a model column; empty for a column it does not have.
+    virtual QString columnText(int column) const = 0;
+};
+
+/// A shared record pointer, as models hand records around.
+using IBaseHpfTableDataPtr = boost::shared_ptr<IBaseHpfTableData>;
+
+/// A read-only record of texts kept in one block of memory (key and every cell), so that a
+/// table of a million rows costs one allocation per row for its texts.
+class CHpfTextTableData : public IBaseHpfTableData
+{
+public:
+    /// `texts` are the cells of columns 0, 1, 2 …
+    CHpfTextTableData(const QString& key, const QStringList& texts);
+    ~CHpfTextTableData() override;
+
+    QString keyText() const override;
+    QString columnText(int column) const override;
+    /// How many column texts the record holds.
+    int textCount() const;
+
+private:
+    quint32 headerValue(int index) const;
+    QString part(int index) const;
+
+    // Two QChars per 32-bit value: the count n, then the end offsets of the key and of the
+    // n texts, then the texts themselves.
+    QString m_block;
+};
+
+} // namespace WQ

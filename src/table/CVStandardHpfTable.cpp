@@ -1,0 +1,260 @@
+#include "zuvaluation/CVStandardHpfTable.h"
+
+#include "CTsvWriter.h"
+
+#include "resources/CUiResource.h"
+#include "table/CBaseTableColumnCheckBoxDelegate.h"
+#include "table/IBaseHpfTableModel.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QSet>
+
+namespace zuvaluation {
+
+namespace {
+using DataPtr = boost::shared_ptr<WQ::IBaseHpfTableData>;
+} // namespace
+
+CVStandardHpfTable::CVStandardHpfTable(int id, QWidget* parent)
+    : WQ::CStandardHpfTable(id, parent, WQ::EBaseTableMenuFlags(WQ::TableMenu_All))
+{
+    setFlag(flag() | WQ::TableFlag_CheckFollowsSelection);
+    if (QAction* action = addMenuAction(QStringLiteral("复制选中行")))
+        connect(action, &QAction::triggered, this, &CVStandardHpfTable::onCopySelectDataTriggered);
+    if (m_pScrollBar)
+        m_pScrollBar->setSingleStep(20);
+    setHeaderHeight(utils::CSingletonT<WQ::CUiResource>::instance()->getSize(
+        "valuation_siz_panel_table_header_height"));
+}
+
+CVStandardHpfTable::~CVStandardHpfTable() = default;
+
+WQ::IBaseHpfTableModel* CVStandardHpfTable::liveModel() const
+{
+    // The host owns the model; once it is destroyed the toolkit table forgets it, and so do we.
+    return m_pModel && dataModel() ? m_pModel : nullptr;
+}
+
+void CVStandardHpfTable::setDataModel(WQ::IBaseHpfTableModel* model)
+{
+    if (!model)
+        return;
+    WQ::CStandardHpfTable::setDataModel(model);
+    m_pModel = model;
+}
+
+QList<int> CVStandardHpfTable::getInvalidCols()
+{
+    return QList<int>{0};
+}
+
+QList<int> CVStandardHpfTable::getNumberCols()
+{
+    QList<int> columns;
+    WQ::IBaseHpfTableModel* model = liveModel();
+    if (!model)
+        return columns;
+    for (int c = 0; c < model->dataColumnCount(); ++c) {
+        const int type = model->dataColumnType(c);
+        if (type == 2 || type == 4 || type == 6)
+            columns.append(c);
+    }
+    return columns;
+}
+
+qint64 CVStandardHpfTable::getProdIdByColumnID(int)
+{
+    return -1;
+}
+
+void CVStandardHpfTable::showCheck()
+{
+    if (!m_pCheckDelegate) {
+        m_pCheckDelegate = new WQ::CBaseTableColumnCheckBoxDelegate(0, this);
+        setColumnDelegate(0, m_pCheckDelegate);
+    }
+    if (!liveModel())
+        return;
+    m_pCheckDelegate->clear();
+    // Every record enabled, visible and unchecked: one pass over the column's flat states.
+    m_pCheckDelegate->setAllRecords(false, true, true);
+    m_bAllChecked = false;
+    update();
+}
+
+WQ::CBaseTableColumnCheckBoxDelegate* CVStandardHpfTable::getCheckDelegate()
+{
+    return m_pCheckDelegate;
+}
+
+const QList<DataPtr> CVStandardHpfTable::getAllDatas()
+{
+    QList<DataPtr> all;
+    WQ::IBaseHpfTableModel* model = liveModel();
+    if (!model || !m_pCheckDelegate)
+        return all;
+    for (int i = 0; i < rowCount(); ++i)
+        all.append(model->getData(rowID(i)));
+    return all;
+}
+
+const QList<DataPtr> CVStandardHpfTable::getCheckedDatas()
+{
+    QList<DataPtr> checked;
+    WQ::IBaseHpfTableModel* model = liveModel();
+    if (!model || !m_pCheckDelegate)
+        return checked;
+    // Only a non-null record has a checked box: the flat states are scanned first.
+    const std::vector<DataPtr>& datas = model->datas();
+    checked.reserve(m_pCheckDelegate->checkedCount());
+    for (std::size_t i = 0; i < datas.size(); ++i) {
+        if (m_pCheckDelegate->recordChecked(int(i)) && datas[i])
+            checked.append(datas[i]);
+    }
+    return checked;
+}
+
+DataPtr CVStandardHpfTable::getSelectData()
+{
+    WQ::IBaseHpfTableModel* model = liveModel();
+    if (!model)
+        return DataPtr();
+    if (m_pCheckDelegate) {
+        const std::vector<DataPtr>& datas = model->datas();
+        for (std::size_t i = 0; i < datas.size(); ++i) {
+            if (m_pCheckDelegate->recordChecked(int(i)) && datas[i])
+                return datas[i];
+        }
+    }
+    // The range admits the row count itself; rowID answers -1 for it and the model a null
+    // record.
+    const int row = selectedRow();
+    if (row >= 0 && row <= rowCount())
+        return model->getData(rowID(row));
+    return DataPtr();
+}
+
+const QList<DataPtr> CVStandardHpfTable::getSelectDatas()
+{
+    WQ::IBaseHpfTableModel* model = liveModel();
+    if (!model)
+        return QList<DataPtr>();
+    if (m_pCheckDelegate) {
+        const QList<DataPtr> checked = getCheckedDatas();
+        if (!checked.isEmpty())
+            return checked;
+    }
+    const DataPtr data = model->getData(rowID(selectedRow()));
+    return data ? QList<DataPtr>{data} : QList<DataPtr>();
+}
+
+void CVStandardHpfTable::setDatasChecked(QList<QString>& values, int column)
+{
+    WQ::IBaseHpfTableModel* model = liveModel();
+    if (!model || !m_pCheckDelegate)
+        return;
+    const QSet<QString> wanted(values.begin(), values.end());
+    const std::vector<DataPtr>& datas = model->datas();
+    for (std::size_t i = 0; i < datas.size(); ++i) {
+        if (!datas[i])
+            continue;
+        const bool checked = wanted.contains(datas[i]->columnText(column));
+        m_pCheckDelegate->setRecordState(int(i), checked, true, true);
+    }
+    update();
+}
+
+void CVStandardHpfTable::onCopySelectDataTriggered(bool)
+{
+    CTsvWriter writer;
+    // The selection's ranges give the rows of selectedRows() in the same ascending order
+    // without building a set of them.
+    for (const WQ::CRowSelection::Range& range : selection().ranges()) {
+        for (int row = range.first; row <= range.second; ++row) {
+            for (int c = 0; c < columnCount(); ++c) {
+                const int id = columnID(c);
+                if (columnVisible(id))
+                    writer.addCell(itemText(row, id));
+            }
+            writer.endRow();
+        }
+    }
+    QGuiApplication::clipboard()->setText(writer.text(), QClipboard::Clipboard);
+}
+
+void CVStandardHpfTable::keyPressEvent(QKeyEvent* event)
+{
+    WQ::IBaseTable::keyPressEvent(event);
+    if (event->modifiers() != Qt::ControlModifier || event->key() != Qt::Key_A)
+        return;
+    if (liveModel() && m_pCheckDelegate)
+        m_pCheckDelegate->setAllRecords(true, true, true);
+    update();
+}
+
+// Rows reach the model through rowID, so that a host's row order picks the record shown in
+// the row clicked.
+void CVStandardHpfTable::toggleOne(int row)
+{
+    const int index = rowID(row);
+    if (liveModel()->getData(index))
+        m_pCheckDelegate->setRecordState(index, !m_pCheckDelegate->recordChecked(index), true, true);
+}
+
+void CVStandardHpfTable::checkOne(int row)
+{
+    const int index = rowID(row);
+    if (liveModel()->getData(index))
+        m_pCheckDelegate->setRecordState(index, true, true, true);
+}
+
+bool CVStandardHpfTable::handleEvent(int id, int p1, int p2, QString text, void* data)
+{
+    WQ::IBaseHpfTableModel* model = liveModel();
+    switch (id) {
+    case 33:
+        if (p2 != 0)
+            break;
+        m_bAllChecked = !m_bAllChecked;
+        if (!model || !m_pCheckDelegate)
+            return true;
+        m_pCheckDelegate->setAllRecords(m_bAllChecked, true, true);
+        update();
+        return true;
+    case 47:
+        if (!data || *static_cast<int*>(data) == 0 || p2 < 0 || p2 >= rowCount() || !model
+            || !m_pCheckDelegate)
+            break;
+        if (text.toInt() != 0) {
+            toggleOne(p2);
+        } else {
+            m_pCheckDelegate->setAllRecords(false, true, true);
+            checkOne(p2);
+        }
+        update();
+        break;
+    case 48:
+        if (!model || !m_pCheckDelegate)
+            break;
+        if (text.toInt() != 0) {
+            if (p2 >= 0 && p2 < rowCount())
+                toggleOne(p2);
+            break;
+        }
+        m_pCheckDelegate->setAllRecords(false, true, true);
+        for (const WQ::CRowSelection::Range& range : selection().ranges()) {
+            for (int row = range.first; row <= range.second; ++row)
+                checkOne(row);
+        }
+        break;
+    default:
+        break;
+    }
+    return WQ::CBaseHighPerformanceTable::handleEvent(id, p1, p2, text, data);
+}
+
+} // namespace zuvaluation

@@ -1,0 +1,113 @@
+// The model, its key index and the check column's per-key states.
+
+#include "TableFixtures.h"
+#include "tst_table.h"
+
+#include "zuvaluation/CVStandardHpfTable.h"
+
+#include "table/CBaseTableColumnCheckBoxDelegate.h"
+#include "table/CStandardHpfTable.h"
+
+#include <QtTest>
+
+void TestTableModel::textRecord()
+{
+    const WQ::CHpfTextTableData record("K1", {"", "甲\t乙", "123.45"});
+    QCOMPARE(record.keyText(), QStringLiteral("K1"));
+    QCOMPARE(record.textCount(), 3);
+    QCOMPARE(record.columnText(0), QString());
+    QCOMPARE(record.columnText(1), QStringLiteral("甲\t乙"));
+    QCOMPARE(record.columnText(2), QStringLiteral("123.45"));
+    QCOMPARE(record.columnText(3), QString());
+    QCOMPARE(record.columnText(-1), QString());
+    const QString longText(70000, QChar('x'));
+    const WQ::CHpfTextTableData big(longText, {longText, "y"});
+    QCOMPARE(big.keyText(), longText);
+    QCOMPARE(big.columnText(0), longText);
+    QCOMPARE(big.columnText(1), QStringLiteral("y"));
+}
+
+void TestTableModel::keySlots_data()
+{
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QList<int>>("places");
+    QTest::addColumn<int>("keyCount");
+    QTest::newRow("distinct keys are their own place") << QStringList{"A", "B", "C"} << QList<int>{0, 1, 2} << 3;
+    QTest::newRow("a shared key points at its first record")
+        << QStringList{"A", "B", "A", "B", "C"} << QList<int>{0, 1, 0, 1, 4} << 3;
+    QTest::newRow("null records have no place") << QStringList{kNull, "A", kNull, "A"} << QList<int>{-1, 1, -1, 1} << 1;
+    QTest::newRow("empty") << QStringList() << QList<int>() << 0;
+}
+
+void TestTableModel::keySlots()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QList<int>, places);
+    auto model = makeModel(codes);
+    QList<int> actual;
+    for (int i = 0; i < model->dataCount(); ++i)
+        actual << model->keySlot(i);
+    QCOMPARE(actual, places);
+    QTEST(model->keyCount(), "keyCount");
+    QCOMPARE(model->keySlot(-1), -1);
+    QCOMPARE(model->keySlot(codes.size()), -1);
+    QVERIFY(!model->getData(-1));
+    QVERIFY(!model->getData(codes.size()));
+    for (int i = 0; i < codes.size(); ++i) {
+        if (codes.at(i) != kNull)
+            QCOMPARE(model->indexOfKey(codes.at(i)), places.at(i));
+    }
+    QCOMPARE(model->indexOfKey("none"), -1);
+}
+
+void TestTableModel::statesFollowKeysAcrossRefills()
+{
+    WQ::CStandardHpfTable table(1, nullptr, WQ::TableMenu_None);
+    auto model = makeModel({"A", "B", "C"});
+    table.setDataModel(model.get());
+    auto* check = new WQ::CBaseTableColumnCheckBoxDelegate(0, &table);
+    table.setColumnDelegate(0, check);
+    check->setItemChecked("B", true, false);
+    check->setItemEnabled("C", false, false);
+    check->setItemChecked("X", true, false);
+    QCOMPARE(check->checkedCount(), 1);
+
+    // Refilled: B moved, C left, X arrived.
+    model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("X"), makeRecord("A"), makeRecord("B")});
+    QVERIFY(check->recordChecked(0));
+    QVERIFY(!check->recordChecked(1));
+    QVERIFY(check->recordChecked(2));
+    QCOMPARE(check->checkedCount(), 2);
+    QVERIFY(!check->itemEnabled("C"));
+
+    // Another model keeps the keys as well.
+    auto other = makeModel({"C", "B"});
+    table.setDataModel(other.get());
+    QVERIFY(!check->recordEnabled(0));
+    QVERIFY(check->recordChecked(1));
+    QVERIFY(check->itemChecked("X"));
+}
+
+void TestTableModel::sharedKeysShareOneBox()
+{
+    zuvaluation::CVStandardHpfTable table(1, nullptr);
+    WQ::IBaseHpfTableModel model;
+    model.setColumns({"", "code"});
+    model.setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{
+        WQ::IBaseHpfTableDataPtr(new WQ::CHpfTextTableData("A", {"", "1"})),
+        WQ::IBaseHpfTableDataPtr(new WQ::CHpfTextTableData("B", {"", "3"})),
+        WQ::IBaseHpfTableDataPtr(new WQ::CHpfTextTableData("A", {"", "2"}))});
+    table.setDataModel(&model);
+    table.showCheck();
+    table.getCheckDelegate()->setItemChecked("A", true, false);
+    QCOMPARE(keysOf(table.getCheckedDatas()), (QStringList{"A", "A"}));
+    QCOMPARE(table.getCheckDelegate()->checkedCount(), 1);
+
+    // Records are visited in order: when the two records of A disagree, the later decides.
+    QList<QString> first{"1"};
+    table.setDatasChecked(first, 1);
+    QVERIFY(!table.getCheckDelegate()->itemChecked("A"));
+    QList<QString> second{"2"};
+    table.setDatasChecked(second, 1);
+    QVERIFY(table.getCheckDelegate()->itemChecked("A"));
+}

@@ -110,15 +110,9 @@ void CBaseHighPerformanceTable::setDataModel(IBaseHpfTableModel* model)
     m_pDataModel = model;
     connectModel(model);
     rebuildColumns();
-    m_rowOrder.clear();
-    m_bRowOrder = false;
-    for (auto& d : m_delegates)
-        d.second->modelReset();
-    m_selection.clear();
-    m_nCurrentRow = m_nAnchorRow = -1;
-    updateScrollBars();
     m_pScrollBar->setValue(0);
-    selectionTouched();
+    // A new model is a reset of everything that named the old one's rows.
+    modelReset();
 }
 
 void CBaseHighPerformanceTable::modelAboutToReset()

@@ -23,6 +23,7 @@ struct CCandidate
     int foldedNameLength;  ///< units of the folded name
     int codeInitials;      ///< index into the initials, or -1 for a plain ASCII letter/digit code
     int nameInitials;      ///< the same for the name
+    bool nameIsCode;       ///< the name equals the code, so its tests repeat the code's
 };
 
 /// An immutable set of candidates in code order (UTF-16 code units, as QMap orders its keys),

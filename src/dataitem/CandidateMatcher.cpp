@@ -72,6 +72,11 @@ bool hasSurrogates(const QString& s)
 
 } // namespace
 
+QString CCandidate::rowText() const
+{
+    return name.isEmpty() ? code : code + QLatin1String("  (") + name + QLatin1Char(')');
+}
+
 CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
 {
     m_candidates.reserve(static_cast<size_t>(datas.size()));
@@ -80,8 +85,6 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
         CCandidate c;
         c.code = it.key();
         c.name = it.value();
-        c.rowText = c.name.isEmpty() ? c.code : c.code + QLatin1String("  (") + c.name
-                                                    + QLatin1Char(')');
         const int space = c.code.indexOf(QLatin1Char(' '));
         c.firstPartLength = space < 0 ? c.code.size() : space;
         // Some data types name every candidate by its code; one folded copy and one set of

@@ -89,6 +89,8 @@ void CSmartKeyboardWidget::refillInPlace(const std::vector<int>& rows)
 {
     // Every row deleted and made anew costs two trips through the heap, and at hundreds of
     // thousands of rows those dominate a keystroke; a kept row only changes its candidate.
+    // As clear() would: the selection and the current row go first, and say so.
+    selectionModel()->clear();
     const size_t kept = std::min(m_rows.size(), rows.size());
     if (m_rows.size() > kept) {
         const size_t surplus = m_rows.size() - kept;

@@ -95,8 +95,11 @@ void CSmartKeyboardWidget::refillInPlace(const std::vector<int>& rows)
     if (m_rows.size() > kept) {
         const size_t surplus = m_rows.size() - kept;
         const QSignalBlocker blocker(model());
-        // From the front: the list's rows are an array, and each row taken from its start
-        // moves nothing.
+        // From the front, in one call: the rows are an array, and each row taken from its
+        // start moves nothing (a range further in moves the rows after it once per row, and
+        // one call per row costs more than the deletes). The kept rows' position hints go
+        // stale, so a look-up of a kept row by its item searches once; the list itself only
+        // goes by row numbers.
         model()->removeRows(0, static_cast<int>(surplus));
         m_rows.erase(m_rows.begin(), m_rows.begin() + static_cast<std::ptrdiff_t>(surplus));
     }

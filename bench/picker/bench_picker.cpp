@@ -2,7 +2,10 @@
 // edit until the list is refilled, beside the same keystroke into a QLineEdit with a
 // QCompleter on the same codes, in the same run.
 //
-//   QT_QPA_PLATFORM=offscreen bench_picker [repeats]
+//   QT_QPA_PLATFORM=offscreen bench_picker [repeats] [field counts, comma-separated] [typed]
+//
+// With a typed text (such as t0123) only that keystroke is timed: a run to look at under a
+// profiler.
 
 #include "zuvaluation/CDataItemLineEdit.h"
 
@@ -101,7 +104,7 @@ const Stroke kStrokes[] = {
     {"zqd", Qt::Key_M, Qt::NoModifier},
 };
 
-void run(int count, int repeats)
+void run(int count, int repeats, const QString& only)
 {
     auto manager = boost::make_shared<se::CClearConfigMgr>();
     manager->setClearTableFields(makeFields(count));
@@ -180,6 +183,9 @@ void run(int count, int repeats)
     zuvaluation::CSmartKeyboardWidget* list = edit->findChild<zuvaluation::CSmartKeyboardWidget*>();
     for (const Stroke& stroke : kStrokes) {
         const QString before = QString::fromLatin1(stroke.before);
+        const QString text = before + QKeySequence(stroke.key).toString().toLower();
+        if (!only.isEmpty() && text != only)
+            continue;
         std::vector<double> typed;
         std::vector<double> cold;
         std::vector<double> completerTimes;
@@ -216,7 +222,6 @@ void run(int count, int repeats)
             completerTimes.push_back(msSince(timer));
             completer->popup()->hide();
         }
-        const QString text = before + QKeySequence(stroke.key).toString().toLower();
         std::printf("  %-12s %8d %12.2f %12.2f %8d %14.2f\n", qPrintable(text), rows, median(typed),
                     median(cold), peerRows, median(completerTimes));
     }
@@ -242,7 +247,8 @@ int main(int argc, char* argv[])
     std::printf("bench_picker: medians of %d keystrokes per row; times from the key press until the "
                 "list holds its new rows\n",
                 repeats);
-    run(100000, repeats);
-    run(300000, repeats);
+    const QString counts = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("100000,300000");
+    for (const QString& count : counts.split(QLatin1Char(',')))
+        run(count.toInt(), repeats, argc > 3 ? QString::fromLatin1(argv[3]) : QString());
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <log4cxx/logger.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace zuvaluation {
 
@@ -46,16 +47,27 @@ void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
 {
     // Sorting once and appending in order is far cheaper for large loads than a tree insert per
     // record into each map; the stable sort keeps the record order among equal codes.
-    std::vector<int> order(entries.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&entries](int a, int b) { return entries[a].code < entries[b].code; });
+    // The keys are compared as UTF-16 code units, as QString's operator< does, through views
+    // kept beside the indices: a comparison then reads no entry and calls nothing.
+    struct Key
+    {
+        std::u16string_view code;
+        int index;
+    };
+    std::vector<Key> keys(entries.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const QString& code = entries[i].code;
+        keys[i] = {std::u16string_view(reinterpret_cast<const char16_t*>(code.utf16()),
+                                       static_cast<size_t>(code.size())),
+                   static_cast<int>(i)};
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Key& a, const Key& b) { return a.code < b.code; });
     const bool append = names.isEmpty() && ids.isEmpty();
-    for (size_t k = 0; k < order.size(); ++k) {
-        const Entry& entry = entries[order[k]];
-        if (k + 1 < order.size() && entries[order[k + 1]].code == entry.code)
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (k + 1 < keys.size() && keys[k + 1].code == keys[k].code)
             continue; // a later record has the same code
+        const Entry& entry = entries[static_cast<size_t>(keys[k].index)];
         if (append) {
             names.insert(names.cend(), entry.code, entry.name);
             ids.insert(ids.cend(), entry.code, entry.id);

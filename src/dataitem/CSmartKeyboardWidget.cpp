@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace zuvaluation {
 
 CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
@@ -25,9 +27,25 @@ CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Every row is one line of the same font: without this each row would lay out its text.
     setUniformItemSizes(true);
+
+    // A change to the rows from outside the refill (a row taken, added, edited or sorted)
+    // means the rows are no longer those the refill made, so they must not be reused.
+    const auto forgetRows = [this] { m_rows.clear(); m_pRowSet.reset(); };
+    QAbstractItemModel* rowModel = model();
+    connect(rowModel, &QAbstractItemModel::rowsInserted, this, forgetRows);
+    connect(rowModel, &QAbstractItemModel::rowsRemoved, this, forgetRows);
+    connect(rowModel, &QAbstractItemModel::rowsMoved, this, forgetRows);
+    connect(rowModel, &QAbstractItemModel::modelReset, this, forgetRows);
+    connect(rowModel, &QAbstractItemModel::layoutChanged, this, forgetRows);
+    connect(rowModel, &QAbstractItemModel::dataChanged, this, forgetRows);
 }
 
-CSmartKeyboardWidget::~CSmartKeyboardWidget() = default;
+CSmartKeyboardWidget::~CSmartKeyboardWidget()
+{
+    // The model goes with the children after this body and reports its reset on the way; the
+    // members that the report would clear are gone by then.
+    disconnect(model(), nullptr, this, nullptr);
+}
 
 void CSmartKeyboardWidget::showList(QPoint pos, QString qsText, bool bShowAll)
 {
@@ -40,32 +58,71 @@ void CSmartKeyboardWidget::showList(QPoint pos, QString qsText, bool bShowAll)
 void CSmartKeyboardWidget::refill(const QString& qsText, bool bShowAll)
 {
     const QString typed = qsText;
-    clear();
     const std::shared_ptr<const CCandidateSet> candidates = m_pMatcher->candidates();
     const std::vector<int>& rows = m_pMatcher->match(typed, bShowAll);
 
     if (rows.empty()) {
+        clear();
         insertItem(0, new QListWidgetItem(typed.toUpper()));
         // The only row is current whatever its text.
         setCurrentRow(0);
         return;
     }
 
-    {
-        // One row at a time would tell the view and the selection about every row; the list
-        // was just cleared, so the view is told once, by reset(), when all rows are in.
-        const QSignalBlocker blocker(model());
-        // The rows keep the candidates they show alive: setDatas does not change them.
-        const CCandidateItem::CBatch batch(rows.size(), candidates);
-        for (size_t k = 0; k < rows.size(); ++k)
-            insertItem(static_cast<int>(k), new CCandidateItem(&candidates->at(rows[k])));
+    if (!m_rows.empty() && m_pRowSet == candidates) {
+        refillInPlace(rows);
+    } else {
+        clear();
+        m_pRowSet = candidates;
+        appendRows(rows, 0);
     }
+    // The model's signals were held back while the rows changed; the view starts afresh.
     reset();
 
     setCurrentRow(0);
     const int current = CCandidateMatcher::currentRowOf(*candidates, rows, typed);
     if (current >= 0)
         setCurrentRow(current);
+}
+
+void CSmartKeyboardWidget::refillInPlace(const std::vector<int>& rows)
+{
+    // Every row deleted and made anew costs two trips through the heap, and at hundreds of
+    // thousands of rows those dominate a keystroke; a kept row only changes its candidate.
+    // As clear() would: the selection and the current row go first, and say so.
+    selectionModel()->clear();
+    const size_t kept = std::min(m_rows.size(), rows.size());
+    if (m_rows.size() > kept) {
+        const size_t surplus = m_rows.size() - kept;
+        const QSignalBlocker blocker(model());
+        // From the front, in one call: the rows are an array, and each row taken from its
+        // start moves nothing (a range further in moves the rows after it once per row, and
+        // one call per row costs more than the deletes). The kept rows' position hints go
+        // stale, so a look-up of a kept row by its item searches once; the list itself only
+        // goes by row numbers.
+        model()->removeRows(0, static_cast<int>(surplus));
+        m_rows.erase(m_rows.begin(), m_rows.begin() + static_cast<std::ptrdiff_t>(surplus));
+    }
+    for (size_t k = 0; k < kept; ++k)
+        m_rows[k]->setCandidate(&m_pRowSet->at(rows[k]));
+    appendRows(rows, kept);
+}
+
+void CSmartKeyboardWidget::appendRows(const std::vector<int>& rows, size_t first)
+{
+    if (first >= rows.size())
+        return;
+    // One row at a time would tell the view and the selection about every row; the caller
+    // tells the view once, by reset(), when all rows are in.
+    const QSignalBlocker blocker(model());
+    // The rows keep the candidates they show alive: setDatas does not change them.
+    const CCandidateItem::CBatch batch(rows.size() - first, m_pRowSet);
+    m_rows.reserve(rows.size());
+    for (size_t k = first; k < rows.size(); ++k) {
+        auto* row = new CCandidateItem(&m_pRowSet->at(rows[k]));
+        insertItem(static_cast<int>(k), row);
+        m_rows.push_back(row);
+    }
 }
 
 void CSmartKeyboardWidget::moveOffset(QPoint offset)

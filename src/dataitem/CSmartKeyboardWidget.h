@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QFocusEvent;
 class QHideEvent;
@@ -16,7 +17,9 @@ class QShowEvent;
 
 namespace zuvaluation {
 
+class CCandidateItem;
 class CCandidateMatcher;
+class CCandidateSet;
 
 /// The keyboard wizard list of the data item edit: a frameless tool window, 256 pixels wide and
 /// 200 high, that lists the candidates whose code or name matches the typed text by substring
@@ -62,11 +65,19 @@ protected:
 
 private:
     void refill(const QString& qsText, bool bShowAll);
+    /// Turns the rows into `rows` of the candidate set they already show, reusing rows.
+    void refillInPlace(const std::vector<int>& rows);
+    /// Appends one row for each of `rows` from `first` on.
+    void appendRows(const std::vector<int>& rows, size_t first);
 
     bool m_bEnableAll = true;
     QMap<QString, QSet<QString>> m_whiteList;
     QMap<QString, QString> m_datas;
     std::unique_ptr<CCandidateMatcher> m_pMatcher; ///< the candidates prepared for matching
+    /// The rows a refill made, in order, while nothing else has changed the list's rows; empty
+    /// otherwise. Only then may the next refill re-point them instead of making new ones.
+    std::vector<CCandidateItem*> m_rows;
+    std::shared_ptr<const CCandidateSet> m_pRowSet; ///< the set m_rows show
 };
 
 } // namespace zuvaluation

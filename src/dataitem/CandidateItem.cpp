@@ -84,7 +84,7 @@ QVariant CCandidateItem::data(int role) const
     QVariant own = QListWidgetItem::data(role);
     if (own.isValid())
         return own;
-    return role == Qt::UserRole ? m_pCandidate->code : m_pCandidate->rowText;
+    return role == Qt::UserRole ? m_pCandidate->code : m_pCandidate->rowText();
 }
 
 QListWidgetItem* CCandidateItem::clone() const

@@ -22,6 +22,9 @@ public:
     ~CCandidateItem() override;
 
     QVariant data(int role) const override;
+    /// Shows `candidate` from now on. The caller keeps the candidate alive as long as the row:
+    /// the list re-points its rows only to candidates of the set their batch holds.
+    void setCandidate(const CCandidate* candidate) { m_pCandidate = candidate; }
     /// A plain QListWidgetItem with the same text and data, independent of the candidate.
     QListWidgetItem* clone() const override;
 

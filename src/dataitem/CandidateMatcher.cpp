@@ -72,6 +72,11 @@ bool hasSurrogates(const QString& s)
 
 } // namespace
 
+QString CCandidate::rowText() const
+{
+    return name.isEmpty() ? code : code + QLatin1String("  (") + name + QLatin1Char(')');
+}
+
 CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
 {
     m_candidates.reserve(static_cast<size_t>(datas.size()));
@@ -80,13 +85,15 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
         CCandidate c;
         c.code = it.key();
         c.name = it.value();
-        c.rowText = c.name.isEmpty() ? c.code : c.code + QLatin1String("  (") + c.name
-                                                    + QLatin1Char(')');
         const int space = c.code.indexOf(QLatin1Char(' '));
         c.firstPartLength = space < 0 ? c.code.size() : space;
+        // Some data types name every candidate by its code; one folded copy and one set of
+        // initials then serve both, and the name's tests are skipped.
+        c.nameIsCode = c.name == c.code;
         c.foldedStart = static_cast<int>(m_folded.size());
         appendFolded(m_folded, c.code);
-        appendFolded(m_folded, c.name);
+        if (!c.nameIsCode)
+            appendFolded(m_folded, c.name);
         c.foldedCodeLength = c.code.size();
         c.foldedNameLength = c.name.size();
         c.codeInitials = -1;
@@ -94,10 +101,13 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
             c.codeInitials = static_cast<int>(m_initials.size());
             m_initials.emplace_back(c.code);
         }
-        c.nameInitials = -1;
-        if (!isPlainAsciiAlnum(c.name)) {
-            c.nameInitials = static_cast<int>(m_initials.size());
-            m_initials.emplace_back(c.name);
+        c.nameInitials = c.codeInitials;
+        if (!c.nameIsCode) {
+            c.nameInitials = -1;
+            if (!isPlainAsciiAlnum(c.name)) {
+                c.nameInitials = static_cast<int>(m_initials.size());
+                m_initials.emplace_back(c.name);
+            }
         }
         m_candidates.push_back(std::move(c));
     }
@@ -110,7 +120,7 @@ bool CCandidateSet::containsText(const QString& text) const
     const std::u16string_view needle = viewOf(text);
     for (const CCandidate& c : m_candidates) {
         if (viewOf(c.code).find(needle) != std::u16string_view::npos
-            || viewOf(c.name).find(needle) != std::u16string_view::npos)
+            || (!c.nameIsCode && viewOf(c.name).find(needle) != std::u16string_view::npos))
             return true;
     }
     return false;
@@ -159,7 +169,7 @@ bool CCandidateMatcher::matches(const CCandidate& c, const CQuery& q) const
     // cheap substring search goes before the pinyin test of the same text.
     const CCandidateSet& set = *m_pSet;
     const char16_t* const code = set.m_folded.data() + c.foldedStart;
-    const char16_t* const name = code + c.foldedCodeLength;
+    const char16_t* const name = c.nameIsCode ? code : code + c.foldedCodeLength;
 
     const auto substring = [&q](const char16_t* folded, int length, const QString& original) {
         return q.exactFold ? containsUnits(folded, length, q.folded)
@@ -174,10 +184,12 @@ bool CCandidateMatcher::matches(const CCandidate& c, const CQuery& q) const
         return containsUnits(folded, length, q.pinyinPlain);
     };
 
-    return substring(code, c.foldedCodeLength, c.code)
-           || pinyin(c.codeInitials, code, c.foldedCodeLength)
-           || substring(name, c.foldedNameLength, c.name)
-           || pinyin(c.nameInitials, name, c.foldedNameLength);
+    if (substring(code, c.foldedCodeLength, c.code)
+        || pinyin(c.codeInitials, code, c.foldedCodeLength))
+        return true;
+    return !c.nameIsCode
+           && (substring(name, c.foldedNameLength, c.name)
+               || pinyin(c.nameInitials, name, c.foldedNameLength));
 }
 
 const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool showAll)

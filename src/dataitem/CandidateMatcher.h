@@ -16,17 +16,21 @@ struct CCandidate
 {
     QString code;          ///< the candidate's code (the map key)
     QString name;          ///< the display name; may be empty
-    QString rowText;       ///< the code, or the code followed by "  (name)"
     int firstPartLength;   ///< length of the code up to its first space
     int foldedStart;       ///< where the case-folded code, then the folded name, begin in the pool
     int foldedCodeLength;  ///< units of the folded code
     int foldedNameLength;  ///< units of the folded name
     int codeInitials;      ///< index into the initials, or -1 for a plain ASCII letter/digit code
     int nameInitials;      ///< the same for the name
+    bool nameIsCode;       ///< the name equals the code, so its tests repeat the code's
+
+    /// The row text: the code, or the code followed by "  (name)". Made when asked for: only
+    /// the rows painted ask, and a copy kept for every candidate would double the load's work.
+    QString rowText() const;
 };
 
 /// An immutable set of candidates in code order (UTF-16 code units, as QMap orders its keys),
-/// with everything the refill needs precomputed: the row texts, one case-folded copy of every
+/// with everything the refill needs precomputed: one case-folded copy of every
 /// code and name in a single pool, and the pinyin initials of the texts that are not plain
 /// ASCII letters and digits.
 class CCandidateSet

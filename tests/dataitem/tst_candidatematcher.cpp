@@ -55,8 +55,12 @@ public:
     {
         QMap<QString, QString> map;
         const int n = bounded(41);
-        for (int i = 0; i < n; ++i)
-            map.insert(text(6), bounded(4) == 0 ? QString() : text(5));
+        for (int i = 0; i < n; ++i) {
+            // Some data types name a candidate by its code.
+            const QString code = text(6);
+            const int kind = bounded(8);
+            map.insert(code, kind < 2 ? QString() : kind == 2 ? code : text(5));
+        }
         return map;
     }
 

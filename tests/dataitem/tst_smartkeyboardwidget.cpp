@@ -26,6 +26,8 @@ private Q_SLOTS:
     void containsText();
     void setDatasLeavesTheShownRows();
     void rowTakenOutOutlivesTheRefill();
+    void refillUndoesChangesToTheShownRows_data();
+    void refillUndoesChangesToTheShownRows();
     void whiteListIsOnlyStored();
     void showListMovesShowsAndKeepsItsSize();
     void moveOffset();
@@ -220,6 +222,48 @@ void SmartKeyboardWidgetTest::rowTakenOutOutlivesTheRefill()
     QCOMPARE(taken->text(), QStringLiteral("A2  (two)"));
     QCOMPARE(taken->data(Qt::UserRole), QVariant(QStringLiteral("A2")));
     QCOMPARE(list.count(), 1);
+}
+
+void SmartKeyboardWidgetTest::refillUndoesChangesToTheShownRows_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("text edited") << 0;
+    QTest::newRow("row hidden") << 1;
+    QTest::newRow("row taken out") << 2;
+    QTest::newRow("row added") << 3;
+    QTest::newRow("rows sorted") << 4;
+    QTest::newRow("flags changed") << 5;
+}
+
+void SmartKeyboardWidgetTest::refillUndoesChangesToTheShownRows()
+{
+    // The same candidates before and after: whatever the host did to the rows shown, the next
+    // refill shows the rows of the plain steps, none hidden, and a row taken out keeps its text.
+    QFETCH(int, change);
+    const QMap<QString, QString> candidates =
+        candidatesOf({"A1|one", "A2|two", "A3", "B1|three", "B2"});
+    CSmartKeyboardWidget list(nullptr);
+    list.setDatas(candidates);
+    list.showList(QPoint(), "", false);
+    std::unique_ptr<QListWidgetItem> taken;
+    switch (change) {
+    case 0: list.item(1)->setText(QStringLiteral("changed")); break;
+    case 1: list.item(0)->setHidden(true); break;
+    case 2: taken.reset(list.takeItem(0)); break;
+    case 3: list.addItem(QStringLiteral("extra")); break;
+    case 4: list.sortItems(Qt::DescendingOrder); break;
+    case 5: list.item(1)->setFlags(Qt::NoItemFlags); break;
+    }
+    for (const QString& typed : {QStringLiteral("a"), QStringLiteral("")}) {
+        list.showList(QPoint(), typed, false);
+        QCOMPARE(shownRows(list), plainRefill(candidates, typed, false));
+        for (int i = 0; i < list.count(); ++i) {
+            QVERIFY(!list.item(i)->isHidden());
+            QCOMPARE(list.item(i)->flags(), QListWidgetItem().flags());
+        }
+    }
+    if (taken)
+        QCOMPARE(taken->text(), QStringLiteral("A1  (one)"));
 }
 
 void SmartKeyboardWidgetTest::whiteListIsOnlyStored()

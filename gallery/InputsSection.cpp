@@ -133,7 +133,7 @@ QWidget* createInputsSection(GalleryHost& host)
     auto* code = new zuvaluation::CCodeEdit(2101, codes, false);
     code->setObjectName("productCode");
     code->setFixedSize(260, 26);
-    code->setText("CP_20240105_34205");
+    code->init(QStringLiteral("CP")); // a fresh proposal, as a new record would get
     code->getLineEdit()->setEmptyHintText(QStringLiteral("字母、数字和下划线"));
     auto* changed = new QLabel;
     changed->setObjectName("codeChanged");

@@ -276,6 +276,9 @@ void prepareView(QTableView& view)
     view.resize(kViewSize);
     view.show();
     settle();
+    // One paint first, so the memory measured includes what the view keeps for painting.
+    QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
+    view.render(&image);
 }
 
 // Paints, scrolls and copies on a view; the check operations come from the caller.
@@ -340,8 +343,6 @@ void runCustom(int rows, Figures& f)
     QTableView view;
     view.setModel(&model);
     prepareView(view);
-    QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
-    view.render(&image);
     f.bytesPerRow = double(heapBytes() - heap0) / rows;
 
     PeerChecks checks;
@@ -378,8 +379,6 @@ void runStandard(int rows, Figures& f)
     QTableView view;
     view.setModel(&model);
     prepareView(view);
-    QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
-    view.render(&image);
     f.bytesPerRow = double(heapBytes() - heap0) / rows;
 
     PeerChecks checks;

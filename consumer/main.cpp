@@ -1,7 +1,7 @@
 // Places a validating text input in a host panel, types an over-long text and checks it.
 #include <zuvaluation/CRegExpBaseEdit.h>
 
-#include <widgets/CLineEdit.h>
+#include <zuvaluation/platform/widgets/CLineEdit.h>
 
 #include <QApplication>
 

@@ -4,10 +4,10 @@
 #include "GalleryHost.h"
 #include "sections.h"
 
-#include "zuvaluation/CDataItemLineEdit.h"
+#include <zuvaluation/CDataItemLineEdit.h>
 
-#include "config/CConfigCenter.h"
-#include "widgets/CLineEdit.h"
+#include <zuvaluation/platform/config/CConfigCenter.h>
+#include <zuvaluation/platform/widgets/CLineEdit.h>
 
 #include <boost/make_shared.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/CBaseWidget.h"
+#include <zuvaluation/platform/widgets/CBaseWidget.h>
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "GalleryHost.h"
 #include "sections.h"
 
-#include "zuvaluation/CCodeEdit.h"
-#include "zuvaluation/CIntegerEdit.h"
+#include <zuvaluation/CCodeEdit.h>
+#include <zuvaluation/CIntegerEdit.h>
 
-#include "widgets/CLineEdit.h"
+#include <zuvaluation/platform/widgets/CLineEdit.h>
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,13 +1,13 @@
 #include "GalleryHost.h"
 #include "sections.h"
 
-#include "zuvaluation/CBaseHeaderWidget.h"
-#include "zuvaluation/CInformationTipBtn.h"
-#include "zuvaluation/CProductInfoTreeItemWidget.h"
+#include <zuvaluation/CBaseHeaderWidget.h>
+#include <zuvaluation/CInformationTipBtn.h>
+#include <zuvaluation/CProductInfoTreeItemWidget.h>
 
-#include "resources/CUiResource.h"
-#include "widgets/CCheckBox.h"
-#include "widgets/CLineEdit.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/widgets/CCheckBox.h>
+#include <zuvaluation/platform/widgets/CLineEdit.h>
 
 #include <QAbstractItemView>
 #include <QFontMetrics>

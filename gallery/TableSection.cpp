@@ -5,12 +5,12 @@
 #include "GalleryHost.h"
 #include "sections.h"
 
-#include "zuvaluation/CVStandardHpfTable.h"
+#include <zuvaluation/CVStandardHpfTable.h>
 
-#include "config/CConfigCenter.h"
-#include "table/CBaseTableColumnCheckBoxDelegate.h"
-#include "table/IBaseHpfTableModel.h"
-#include "core/WQString.h"
+#include <zuvaluation/platform/config/CConfigCenter.h>
+#include <zuvaluation/platform/table/CBaseTableColumnCheckBoxDelegate.h>
+#include <zuvaluation/platform/table/IBaseHpfTableModel.h>
+#include <zuvaluation/platform/core/WQString.h>
 
 #include <boost/make_shared.hpp>
 

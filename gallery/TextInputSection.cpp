@@ -1,9 +1,9 @@
 #include "GalleryHost.h"
 #include "sections.h"
 
-#include "zuvaluation/CRegExpBaseEdit.h"
+#include <zuvaluation/CRegExpBaseEdit.h>
 
-#include "widgets/CLineEdit.h"
+#include <zuvaluation/platform/widgets/CLineEdit.h>
 
 #include <QFormLayout>
 #include <QLabel>

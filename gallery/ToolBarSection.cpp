@@ -1,7 +1,7 @@
 #include "GalleryHost.h"
 #include "sections.h"
 
-#include "zuvaluation/CTitleToolWidget.h"
+#include <zuvaluation/CTitleToolWidget.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>

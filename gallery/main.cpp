@@ -4,8 +4,8 @@
 #include "GalleryHost.h"
 #include "sections.h"
 
-#include "config/CConfigCenter.h"
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/config/CConfigCenter.h>
+#include <zuvaluation/platform/resources/CUiResource.h>
 
 #include <log4cxx/basicconfigurator.h>
 #include <log4cxx/logger.h>

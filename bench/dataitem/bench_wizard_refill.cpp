@@ -10,7 +10,7 @@
 
 #include "CSmartKeyboardWidget.h"
 
-#include "pinyin/WQPinyin.h"
+#include <zuvaluation/platform/pinyin/WQPinyin.h>
 
 #include <QApplication>
 #include <QCommandLineParser>

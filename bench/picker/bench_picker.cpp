@@ -7,13 +7,13 @@
 // With a typed text (such as t0123) only that keystroke is timed: a run to look at under a
 // profiler.
 
-#include "zuvaluation/CDataItemLineEdit.h"
+#include <zuvaluation/CDataItemLineEdit.h>
 
 #include "dataitem/CSmartKeyboardWidget.h"
 
-#include "config/CConfigCenter.h"
-#include "widgets/CBaseWidget.h"
-#include "widgets/CLineEdit.h"
+#include <zuvaluation/platform/config/CConfigCenter.h>
+#include <zuvaluation/platform/widgets/CBaseWidget.h>
+#include <zuvaluation/platform/widgets/CLineEdit.h>
 
 #include <boost/make_shared.hpp>
 

@@ -4,7 +4,7 @@
 //
 // Usage: bench_pinyin [candidates]   (build with optimisation, e.g. -DCMAKE_BUILD_TYPE=Release)
 
-#include "pinyin/WQPinyin.h"
+#include <zuvaluation/platform/pinyin/WQPinyin.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -8,9 +8,9 @@
 
 #include "CTsvWriter.h"
 
-#include "zuvaluation/CVStandardHpfTable.h"
+#include <zuvaluation/CVStandardHpfTable.h>
 
-#include "table/IBaseHpfTableModel.h"
+#include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
 #include <boost/make_shared.hpp>
 

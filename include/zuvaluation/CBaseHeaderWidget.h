@@ -1,8 +1,8 @@
 #pragma once
 
-#include "zuvaluation/zuvaluation_export.h"
+#include <zuvaluation/zuvaluation_export.h>
 
-#include "widgets/CBaseWidget.h"
+#include <zuvaluation/platform/widgets/CBaseWidget.h>
 
 #include <QList>
 #include <QPointer>

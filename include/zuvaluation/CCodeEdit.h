@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zuvaluation/CRegExpBaseEdit.h"
+#include <zuvaluation/CRegExpBaseEdit.h>
 
 #include <QString>
 

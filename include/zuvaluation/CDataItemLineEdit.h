@@ -1,10 +1,10 @@
 #pragma once
 
-#include "zuvaluation/EFDT.h"
-#include "zuvaluation/zuvaluation_export.h"
+#include <zuvaluation/EFDT.h>
+#include <zuvaluation/zuvaluation_export.h>
 
-#include "config/Records.h"
-#include "widgets/CBaseWidget.h"
+#include <zuvaluation/platform/config/Records.h>
+#include <zuvaluation/platform/widgets/CBaseWidget.h>
 
 #include <QList>
 #include <QMap>

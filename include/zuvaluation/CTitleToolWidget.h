@@ -1,9 +1,9 @@
 #pragma once
 
-#include "zuvaluation/EToolFlag.h"
-#include "zuvaluation/zuvaluation_export.h"
+#include <zuvaluation/EToolFlag.h>
+#include <zuvaluation/zuvaluation_export.h>
 
-#include "widgets/CBaseWidget.h"
+#include <zuvaluation/platform/widgets/CBaseWidget.h>
 
 #include <QFlags>
 #include <QMap>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "zuvaluation/zuvaluation_export.h"
+#include <zuvaluation/zuvaluation_export.h>
 
-#include "table/CStandardHpfTable.h"
-#include "table/IBaseHpfTableData.h"
+#include <zuvaluation/platform/table/CStandardHpfTable.h>
+#include <zuvaluation/platform/table/IBaseHpfTableData.h>
 
 #include <QList>
 #include <QString>

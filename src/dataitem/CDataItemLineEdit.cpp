@@ -2,15 +2,15 @@
 // Loading and filters are in CDataItemLineEditLoading.cpp, selection in
 // CDataItemLineEditSelection.cpp.
 
-#include "zuvaluation/CDataItemLineEdit.h"
+#include <zuvaluation/CDataItemLineEdit.h>
 
 #include "dataitem/ClineArrowEdit.h"
 #include "dataitem/CSmartKeyboardOperator.h"
 #include "dataitem/CSmartKeyboardWidget.h"
 
-#include "core/WQTypes.h"
-#include "resources/CUiResource.h"
-#include "widgets/CWidgetList.h"
+#include <zuvaluation/platform/core/WQTypes.h>
+#include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/widgets/CWidgetList.h>
 
 #include <boost/format.hpp>
 #include <log4cxx/logger.h>

@@ -1,12 +1,12 @@
 // The data item picker: loading the items and narrowing them to the candidates.
 
-#include "zuvaluation/CDataItemLineEdit.h"
+#include <zuvaluation/CDataItemLineEdit.h>
 
 #include "dataitem/ClineArrowEdit.h"
 #include "dataitem/CSmartKeyboardWidget.h"
 
-#include "config/CConfigCenter.h"
-#include "core/WQString.h"
+#include <zuvaluation/platform/config/CConfigCenter.h>
+#include <zuvaluation/platform/core/WQString.h>
 
 #include <boost/format.hpp>
 #include <boost/pointer_cast.hpp>

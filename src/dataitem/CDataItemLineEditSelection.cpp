@@ -1,6 +1,6 @@
 // The data item picker: selecting an item, checking a typed code and showing the result.
 
-#include "zuvaluation/CDataItemLineEdit.h"
+#include <zuvaluation/CDataItemLineEdit.h>
 
 #include "dataitem/ClineArrowEdit.h"
 #include "dataitem/CSmartKeyboardWidget.h"

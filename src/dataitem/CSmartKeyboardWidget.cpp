@@ -3,7 +3,7 @@
 #include "CandidateItem.h"
 #include "CandidateMatcher.h"
 
-#include "widgets/CStyleSheetCenter.h"
+#include <zuvaluation/platform/widgets/CStyleSheetCenter.h>
 
 #include <QFocusEvent>
 #include <QHideEvent>

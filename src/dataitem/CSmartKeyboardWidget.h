@@ -2,7 +2,7 @@
 
 #include "ISmartKeyboardWidget.h"
 
-#include "resources/CUiResourceChangeHandler.h"
+#include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
 
 #include <QMap>
 #include <QSet>

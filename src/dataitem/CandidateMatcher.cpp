@@ -1,6 +1,6 @@
 #include "CandidateMatcher.h"
 
-#include "core/WQString.h"
+#include <zuvaluation/platform/core/WQString.h>
 
 #include <QChar>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pinyin/WQPinyin.h"
+#include <zuvaluation/platform/pinyin/WQPinyin.h>
 
 #include <QMap>
 #include <QString>

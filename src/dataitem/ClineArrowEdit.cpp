@@ -1,9 +1,9 @@
 #include "ClineArrowEdit.h"
 
-#include "widgets/CLineEditButton.h"
-#include "widgets/CPushButton.h"
-#include "widgets/CSimpleText.h"
-#include "widgets/CWidgetList.h"
+#include <zuvaluation/platform/widgets/CLineEditButton.h>
+#include <zuvaluation/platform/widgets/CPushButton.h>
+#include <zuvaluation/platform/widgets/CSimpleText.h>
+#include <zuvaluation/platform/widgets/CWidgetList.h>
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/CLineEdit.h"
+#include <zuvaluation/platform/widgets/CLineEdit.h>
 
 #include <QString>
 #include <QStringList>

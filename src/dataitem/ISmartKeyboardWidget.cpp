@@ -1,6 +1,6 @@
 #include "ISmartKeyboardWidget.h"
 
-#include "widgets/CStandScrollBar.h"
+#include <zuvaluation/platform/widgets/CStandScrollBar.h>
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "zuvaluation/CCodeEdit.h"
+#include <zuvaluation/CCodeEdit.h>
 
 #include "input/CRegExpEdit.h"
 #include "input/CodeClock.h"

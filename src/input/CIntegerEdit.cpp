@@ -1,4 +1,4 @@
-#include "zuvaluation/CIntegerEdit.h"
+#include <zuvaluation/CIntegerEdit.h>
 
 #include "input/CRegExpEdit.h"
 #include "input/IntegerTyping.h"

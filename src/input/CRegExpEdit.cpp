@@ -1,9 +1,9 @@
 #include "input/CRegExpEdit.h"
 
-#include "zuvaluation/CRegExpBaseEdit.h"
+#include <zuvaluation/CRegExpBaseEdit.h>
 
-#include "widgets/CMessageTip.h"
-#include "widgets/CWidgetList.h"
+#include <zuvaluation/platform/widgets/CMessageTip.h>
+#include <zuvaluation/platform/widgets/CWidgetList.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
-#include "zuvaluation/CBaseHeaderWidget.h"
+#include <zuvaluation/CBaseHeaderWidget.h>
 
-#include "resources/CUiResource.h"
-#include "widgets/CCheckBox.h"
-#include "widgets/CLineEdit.h"
-#include "widgets/CPushButton.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/widgets/CCheckBox.h>
+#include <zuvaluation/platform/widgets/CLineEdit.h>
+#include <zuvaluation/platform/widgets/CPushButton.h>
 
 #include <QFontMetrics>
 #include <QMouseEvent>

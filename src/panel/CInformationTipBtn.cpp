@@ -1,9 +1,9 @@
-#include "zuvaluation/CInformationTipBtn.h"
+#include <zuvaluation/CInformationTipBtn.h>
 
 #include "panel/CInformationTipWidget.h"
 
-#include "widgets/CImage.h"
-#include "widgets/CSimpleTextWidget.h"
+#include <zuvaluation/platform/widgets/CImage.h>
+#include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
-#include "zuvaluation/CProductInfoTreeItemWidget.h"
+#include <zuvaluation/CProductInfoTreeItemWidget.h>
 
-#include "widgets/CCheckBox.h"
-#include "widgets/CPushButton.h"
-#include "widgets/CSimpleTextWidget.h"
+#include <zuvaluation/platform/widgets/CCheckBox.h>
+#include <zuvaluation/platform/widgets/CPushButton.h>
+#include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
 
 #include <QMouseEvent>
 

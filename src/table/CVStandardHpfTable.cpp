@@ -1,10 +1,10 @@
-#include "zuvaluation/CVStandardHpfTable.h"
+#include <zuvaluation/CVStandardHpfTable.h>
 
 #include "CTsvWriter.h"
 
-#include "resources/CUiResource.h"
-#include "table/CBaseTableColumnCheckBoxDelegate.h"
-#include "table/IBaseHpfTableModel.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/table/CBaseTableColumnCheckBoxDelegate.h>
+#include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
 #include <QAbstractSlider>
 #include <QAction>

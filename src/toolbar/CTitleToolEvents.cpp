@@ -1,9 +1,9 @@
 // Enabling the tool bar's buttons and turning their clicks into the host's events.
 
-#include "zuvaluation/CTitleToolWidget.h"
+#include <zuvaluation/CTitleToolWidget.h>
 
-#include "widgets/CLineEdit.h"
-#include "widgets/CPushButton.h"
+#include <zuvaluation/platform/widgets/CLineEdit.h>
+#include <zuvaluation/platform/widgets/CPushButton.h>
 
 #include <QPoint>
 

@@ -1,11 +1,11 @@
-#include "zuvaluation/CTitleToolWidget.h"
+#include <zuvaluation/CTitleToolWidget.h>
 
-#include "core/WQTypes.h"
-#include "resources/CUiResource.h"
-#include "widgets/CLineEdit.h"
-#include "widgets/CPushButton.h"
-#include "widgets/CSimpleTextWidget.h"
-#include "widgets/CWidgetList.h"
+#include <zuvaluation/platform/core/WQTypes.h>
+#include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/widgets/CLineEdit.h>
+#include <zuvaluation/platform/widgets/CPushButton.h>
+#include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
+#include <zuvaluation/platform/widgets/CWidgetList.h>
 
 #include <QPainter>
 

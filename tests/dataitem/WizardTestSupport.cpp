@@ -1,7 +1,7 @@
 #include "WizardTestSupport.h"
 
-#include "core/WQString.h"
-#include "pinyin/WQPinyin.h"
+#include <zuvaluation/platform/core/WQString.h>
+#include <zuvaluation/platform/pinyin/WQPinyin.h>
 
 #include <QListWidget>
 

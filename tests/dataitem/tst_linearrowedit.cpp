@@ -5,8 +5,8 @@
 #include "ClineArrowEdit.h"
 
 #include "RecordingPanel.h"
-#include "widgets/CLineEditButton.h"
-#include "widgets/CPushButton.h"
+#include <zuvaluation/platform/widgets/CLineEditButton.h>
+#include <zuvaluation/platform/widgets/CPushButton.h>
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -4,7 +4,7 @@
 
 #include "CSmartKeyboardWidget.h"
 
-#include "widgets/CStyleSheetCenter.h"
+#include <zuvaluation/platform/widgets/CStyleSheetCenter.h>
 
 #include <QSignalSpy>
 

@@ -1,10 +1,10 @@
 #include "RecordingPanel.h"
 
 #include "input/CodeClock.h"
-#include "zuvaluation/CCodeEdit.h"
+#include <zuvaluation/CCodeEdit.h>
 
-#include "widgets/CLineEdit.h"
-#include "widgets/CMessageTip.h"
+#include <zuvaluation/platform/widgets/CLineEdit.h>
+#include <zuvaluation/platform/widgets/CMessageTip.h>
 
 #include <QtTest>
 

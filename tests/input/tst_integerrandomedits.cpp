@@ -1,9 +1,9 @@
 #include "RecordingPanel.h"
 
-#include "zuvaluation/CIntegerEdit.h"
+#include <zuvaluation/CIntegerEdit.h>
 
-#include "widgets/CLineEdit.h"
-#include "widgets/CMessageTip.h"
+#include <zuvaluation/platform/widgets/CLineEdit.h>
+#include <zuvaluation/platform/widgets/CMessageTip.h>
 
 #include <QClipboard>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
 #include "RecordingPanel.h"
 
 #include "input/CRegExpEdit.h"
-#include "zuvaluation/CRegExpBaseEdit.h"
+#include <zuvaluation/CRegExpBaseEdit.h>
 
-#include "widgets/CMessageTip.h"
+#include <zuvaluation/platform/widgets/CMessageTip.h>
 
 #include <QtTest>
 

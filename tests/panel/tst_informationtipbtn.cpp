@@ -1,6 +1,6 @@
-#include "zuvaluation/CInformationTipBtn.h"
+#include <zuvaluation/CInformationTipBtn.h>
 
-#include "widgets/CSimpleTextWidget.h"
+#include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
 
 #include <QScreen>
 #include <QtTest>

@@ -1,9 +1,9 @@
-#include "zuvaluation/CProductInfoTreeItemWidget.h"
+#include <zuvaluation/CProductInfoTreeItemWidget.h>
 
-#include "eventbus/CEventDeliverer.h"
-#include "widgets/CCheckBox.h"
-#include "widgets/CPushButton.h"
-#include "widgets/CSimpleTextWidget.h"
+#include <zuvaluation/platform/eventbus/CEventDeliverer.h>
+#include <zuvaluation/platform/widgets/CCheckBox.h>
+#include <zuvaluation/platform/widgets/CPushButton.h>
+#include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -3,12 +3,12 @@
 // Shared pieces of the picker tests: record builders, a configuration center that a test fills
 // and gets back as it was, and a look at the candidates the picker handed to its list.
 
-#include "zuvaluation/CDataItemLineEdit.h"
+#include <zuvaluation/CDataItemLineEdit.h>
 
 #include "dataitem/CSmartKeyboardWidget.h"
 
-#include "config/CConfigCenter.h"
-#include "widgets/CLineEdit.h"
+#include <zuvaluation/platform/config/CConfigCenter.h>
+#include <zuvaluation/platform/widgets/CLineEdit.h>
 
 #include <boost/make_shared.hpp>
 #include <boost/pointer_cast.hpp>

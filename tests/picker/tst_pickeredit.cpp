@@ -8,8 +8,8 @@
 
 #include "dataitem/ClineArrowEdit.h"
 
-#include "resources/CUiResource.h"
-#include "widgets/CPushButton.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/widgets/CPushButton.h>
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 // Tests of the pinyin-initials match (WQ::isInByPy and its precomputed form).
 
-#include "pinyin/WQPinyin.h"
+#include <zuvaluation/platform/pinyin/WQPinyin.h>
 
 #include <QRandomGenerator>
 #include <QtTest>

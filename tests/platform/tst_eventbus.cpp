@@ -1,9 +1,9 @@
 #include "RecordingPanel.h"
 
-#include "widgets/CCheckBox.h"
-#include "widgets/CLineEdit.h"
-#include "widgets/CPushButton.h"
-#include "widgets/CWidgetList.h"
+#include <zuvaluation/platform/widgets/CCheckBox.h>
+#include <zuvaluation/platform/widgets/CLineEdit.h>
+#include <zuvaluation/platform/widgets/CPushButton.h>
+#include <zuvaluation/platform/widgets/CWidgetList.h>
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 #include "RecordingPanel.h"
 
-#include "widgets/CLineEdit.h"
-#include "widgets/CLineEditButton.h"
-#include "widgets/CMessageTip.h"
-#include "widgets/CPushButton.h"
-#include "widgets/CSimpleTextWidget.h"
-#include "widgets/CWidgetList.h"
+#include <zuvaluation/platform/widgets/CLineEdit.h>
+#include <zuvaluation/platform/widgets/CLineEditButton.h>
+#include <zuvaluation/platform/widgets/CMessageTip.h>
+#include <zuvaluation/platform/widgets/CPushButton.h>
+#include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
+#include <zuvaluation/platform/widgets/CWidgetList.h>
 
 #include <QLineEdit>
 #include <QtTest>

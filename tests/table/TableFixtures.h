@@ -1,7 +1,7 @@
 #pragma once
 
-#include "table/IBaseHpfTableData.h"
-#include "table/IBaseHpfTableModel.h"
+#include <zuvaluation/platform/table/IBaseHpfTableData.h>
+#include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
 #include <QList>
 #include <QStringList>

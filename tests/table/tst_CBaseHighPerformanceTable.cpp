@@ -3,7 +3,7 @@
 #include "TableFixtures.h"
 #include "tst_table.h"
 
-#include "table/CStandardHpfTable.h"
+#include <zuvaluation/platform/table/CStandardHpfTable.h>
 
 #include <QAbstractSlider>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "tst_table.h"
 
-#include "table/CRowSelection.h"
+#include <zuvaluation/platform/table/CRowSelection.h>
 
 #include <QtTest>
 

@@ -3,10 +3,10 @@
 #include "TableFixtures.h"
 #include "tst_table.h"
 
-#include "zuvaluation/CVStandardHpfTable.h"
+#include <zuvaluation/CVStandardHpfTable.h>
 
-#include "resources/CUiResource.h"
-#include "table/CBaseTableColumnCheckBoxDelegate.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/table/CBaseTableColumnCheckBoxDelegate.h>
 
 #include <QAbstractSlider>
 #include <QAction>

@@ -3,9 +3,9 @@
 #include "TableFixtures.h"
 #include "tst_table.h"
 
-#include "zuvaluation/CVStandardHpfTable.h"
+#include <zuvaluation/CVStandardHpfTable.h>
 
-#include "table/CBaseTableColumnCheckBoxDelegate.h"
+#include <zuvaluation/platform/table/CBaseTableColumnCheckBoxDelegate.h>
 
 #include <QAction>
 #include <QClipboard>

@@ -3,10 +3,10 @@
 #include "TableFixtures.h"
 #include "tst_table.h"
 
-#include "zuvaluation/CVStandardHpfTable.h"
+#include <zuvaluation/CVStandardHpfTable.h>
 
-#include "table/CBaseTableColumnCheckBoxDelegate.h"
-#include "table/CStandardHpfTable.h"
+#include <zuvaluation/platform/table/CBaseTableColumnCheckBoxDelegate.h>
+#include <zuvaluation/platform/table/CStandardHpfTable.h>
 
 #include <QtTest>
 

@@ -5,11 +5,11 @@
 
 #include "RecordingPanel.h"
 
-#include "zuvaluation/CTitleToolWidget.h"
+#include <zuvaluation/CTitleToolWidget.h>
 
-#include "widgets/CLineEdit.h"
-#include "widgets/CPushButton.h"
-#include "widgets/CWidgetList.h"
+#include <zuvaluation/platform/widgets/CLineEdit.h>
+#include <zuvaluation/platform/widgets/CPushButton.h>
+#include <zuvaluation/platform/widgets/CWidgetList.h>
 
 #include <QtTest>
 

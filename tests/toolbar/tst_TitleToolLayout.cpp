@@ -1,6 +1,6 @@
 #include "ToolBarProbe.h"
 
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
 
 #include <QPointer>
 

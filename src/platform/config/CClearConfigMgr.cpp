@@ -1,4 +1,4 @@
-#include "config/CClearConfigMgr.h"
+#include <zuvaluation/platform/config/CClearConfigMgr.h>
 
 namespace se {
 

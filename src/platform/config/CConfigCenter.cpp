@@ -1,4 +1,4 @@
-#include "config/CConfigCenter.h"
+#include <zuvaluation/platform/config/CConfigCenter.h>
 
 #include "config/ConfigDataReader.h"
 

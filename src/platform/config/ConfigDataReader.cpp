@@ -1,6 +1,6 @@
 #include "config/ConfigDataReader.h"
 
-#include "config/CClearConfigMgr.h"
+#include <zuvaluation/platform/config/CClearConfigMgr.h>
 
 #include <boost/make_shared.hpp>
 

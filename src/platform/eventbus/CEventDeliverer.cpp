@@ -1,4 +1,4 @@
-#include "eventbus/CEventDeliverer.h"
+#include <zuvaluation/platform/eventbus/CEventDeliverer.h>
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "pinyin/WQPinyin.h"
+#include <zuvaluation/platform/pinyin/WQPinyin.h>
 
 #include "pinyin/PinyinTable.h"
 

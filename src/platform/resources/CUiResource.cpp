@@ -1,6 +1,6 @@
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
 
-#include "resources/CUiResourceChangeHandler.h"
+#include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
 
 #include <QDir>
 #include <QFile>

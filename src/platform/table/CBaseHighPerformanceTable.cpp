@@ -1,9 +1,9 @@
-#include "table/CBaseHighPerformanceTable.h"
+#include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 
-#include "resources/CUiResource.h"
-#include "table/CBaseTableColumnDelegate.h"
-#include "table/IBaseHpfTableModel.h"
-#include "widgets/CStandScrollBar.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/table/CBaseTableColumnDelegate.h>
+#include <zuvaluation/platform/table/IBaseHpfTableModel.h>
+#include <zuvaluation/platform/widgets/CStandScrollBar.h>
 
 #include <QResizeEvent>
 

@@ -1,9 +1,9 @@
 // Painting and mouse handling of the high-performance table.
 
-#include "table/CBaseHighPerformanceTable.h"
+#include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 
-#include "table/CBaseTableColumnDelegate.h"
-#include "table/IBaseHpfTableModel.h"
+#include <zuvaluation/platform/table/CBaseTableColumnDelegate.h>
+#include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
 #include <QAbstractSlider>
 #include <QMouseEvent>

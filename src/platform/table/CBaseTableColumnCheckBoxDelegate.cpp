@@ -1,9 +1,9 @@
-#include "table/CBaseTableColumnCheckBoxDelegate.h"
+#include <zuvaluation/platform/table/CBaseTableColumnCheckBoxDelegate.h>
 
-#include "eventbus/CEventDeliverer.h"
-#include "resources/CUiResource.h"
-#include "table/CBaseHighPerformanceTable.h"
-#include "table/IBaseHpfTableModel.h"
+#include <zuvaluation/platform/eventbus/CEventDeliverer.h>
+#include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
+#include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
 #include <QPainter>
 

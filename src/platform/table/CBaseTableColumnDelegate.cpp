@@ -1,4 +1,4 @@
-#include "table/CBaseTableColumnDelegate.h"
+#include <zuvaluation/platform/table/CBaseTableColumnDelegate.h>
 
 namespace WQ {
 

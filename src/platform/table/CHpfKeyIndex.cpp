@@ -1,4 +1,4 @@
-#include "table/CHpfKeyIndex.h"
+#include <zuvaluation/platform/table/CHpfKeyIndex.h>
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "table/CRowSelection.h"
+#include <zuvaluation/platform/table/CRowSelection.h>
 
 #include <algorithm>
 

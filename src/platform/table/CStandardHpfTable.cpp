@@ -1,7 +1,7 @@
-#include "table/CStandardHpfTable.h"
+#include <zuvaluation/platform/table/CStandardHpfTable.h>
 
-#include "resources/CUiResource.h"
-#include "table/CBaseTableColumnDelegate.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/table/CBaseTableColumnDelegate.h>
 
 #include <QAbstractSlider>
 #include <QClipboard>

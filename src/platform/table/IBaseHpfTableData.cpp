@@ -1,4 +1,4 @@
-#include "table/IBaseHpfTableData.h"
+#include <zuvaluation/platform/table/IBaseHpfTableData.h>
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "table/IBaseHpfTableModel.h"
+#include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
 #include <QMetaType>
 

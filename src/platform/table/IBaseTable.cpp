@@ -1,4 +1,4 @@
-#include "table/IBaseTable.h"
+#include <zuvaluation/platform/table/IBaseTable.h>
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "widgets/CBaseWidget.h"
+#include <zuvaluation/platform/widgets/CBaseWidget.h>
 
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
 
 #include <QPainter>
 #include <QResizeEvent>

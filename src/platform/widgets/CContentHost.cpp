@@ -1,4 +1,4 @@
-#include "widgets/CContentHost.h"
+#include <zuvaluation/platform/widgets/CContentHost.h>
 
 namespace WQ {
 

@@ -1,6 +1,6 @@
-#include "widgets/CImage.h"
+#include <zuvaluation/platform/widgets/CImage.h>
 
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
 
 #include <QPainter>
 #include <QPixmap>

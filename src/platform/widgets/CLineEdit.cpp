@@ -1,8 +1,8 @@
-#include "widgets/CLineEdit.h"
+#include <zuvaluation/platform/widgets/CLineEdit.h>
 
-#include "resources/CUiResource.h"
-#include "widgets/CLineEditButton.h"
-#include "widgets/CSimpleText.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/widgets/CLineEditButton.h>
+#include <zuvaluation/platform/widgets/CSimpleText.h>
 
 #include <QFocusEvent>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "widgets/CLineEditButton.h"
+#include <zuvaluation/platform/widgets/CLineEditButton.h>
 
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
 
 #include <QFontMetrics>
 #include <QPainter>

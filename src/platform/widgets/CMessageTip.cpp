@@ -1,6 +1,6 @@
-#include "widgets/CMessageTip.h"
+#include <zuvaluation/platform/widgets/CMessageTip.h>
 
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "widgets/CPushButton.h"
+#include <zuvaluation/platform/widgets/CPushButton.h>
 
-#include "eventbus/CEventDeliverer.h"
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/eventbus/CEventDeliverer.h>
+#include <zuvaluation/platform/resources/CUiResource.h>
 
 #include <QFontMetrics>
 #include <QPainter>

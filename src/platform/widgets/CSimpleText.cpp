@@ -1,6 +1,6 @@
-#include "widgets/CSimpleText.h"
+#include <zuvaluation/platform/widgets/CSimpleText.h>
 
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
 
 #include <QFontMetrics>
 #include <QPainter>

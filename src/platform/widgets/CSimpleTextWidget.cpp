@@ -1,6 +1,6 @@
-#include "widgets/CSimpleTextWidget.h"
+#include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
 
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
 
 #include <QFontMetrics>
 #include <QPainter>

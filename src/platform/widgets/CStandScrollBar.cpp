@@ -1,6 +1,6 @@
-#include "widgets/CStandScrollBar.h"
+#include <zuvaluation/platform/widgets/CStandScrollBar.h>
 
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
 
 namespace WQ {
 

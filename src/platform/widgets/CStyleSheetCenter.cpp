@@ -1,6 +1,6 @@
-#include "widgets/CStyleSheetCenter.h"
+#include <zuvaluation/platform/widgets/CStyleSheetCenter.h>
 
-#include "resources/CUiResource.h"
+#include <zuvaluation/platform/resources/CUiResource.h>
 
 namespace WQ {
 

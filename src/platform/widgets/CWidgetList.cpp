@@ -1,6 +1,6 @@
-#include "widgets/CWidgetList.h"
+#include <zuvaluation/platform/widgets/CWidgetList.h>
 
-#include "core/WQTypes.h"
+#include <zuvaluation/platform/core/WQTypes.h>
 
 #include <QBoxLayout>
 #include <QEvent>

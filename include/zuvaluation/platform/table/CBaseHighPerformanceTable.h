@@ -1,8 +1,8 @@
 #pragma once
 
-#include "table/IBaseTable.h"
+#include <zuvaluation/platform/table/IBaseTable.h>
 
-#include "table/IBaseHpfTableModel.h"
+#include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
 #include <QPointer>
 #include <QVector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CSingletonT.h"
+#include <zuvaluation/platform/core/CSingletonT.h>
 
 #include <QColor>
 #include <QFont>

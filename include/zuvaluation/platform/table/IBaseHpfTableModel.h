@@ -1,7 +1,7 @@
 #pragma once
 
-#include "table/CHpfKeyIndex.h"
-#include "table/IBaseHpfTableData.h"
+#include <zuvaluation/platform/table/CHpfKeyIndex.h>
+#include <zuvaluation/platform/table/IBaseHpfTableData.h>
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/CUiResourceChangeHandler.h"
+#include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/CBaseHighPerformanceTable.h"
+#include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 
 namespace WQ {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "table/CBaseTableColumnDelegate.h"
-#include "table/IBaseHpfTableModel.h"
+#include <zuvaluation/platform/table/CBaseTableColumnDelegate.h>
+#include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
 #include <QHash>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "eventbus/CEventDeliverer.h"
-#include "resources/CUiResourceChangeHandler.h"
-#include "widgets/CContentHost.h"
+#include <zuvaluation/platform/eventbus/CEventDeliverer.h>
+#include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
+#include <zuvaluation/platform/widgets/CContentHost.h>
 
 #include <QRect>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/WQTypes.h"
-#include "resources/CUiResourceChangeHandler.h"
+#include <zuvaluation/platform/core/WQTypes.h>
+#include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
 
 #include <QAbstractButton>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/Records.h"
+#include <zuvaluation/platform/config/Records.h>
 
 #include <boost/shared_ptr.hpp>
 

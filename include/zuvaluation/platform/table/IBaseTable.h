@@ -1,8 +1,8 @@
 #pragma once
 
-#include "table/CRowSelection.h"
-#include "table/WQTableTypes.h"
-#include "widgets/CBaseWidget.h"
+#include <zuvaluation/platform/table/CRowSelection.h>
+#include <zuvaluation/platform/table/WQTableTypes.h>
+#include <zuvaluation/platform/widgets/CBaseWidget.h>
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/WQTypes.h"
+#include <zuvaluation/platform/core/WQTypes.h>
 
 #include <QPointer>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "eventbus/CEventDeliverer.h"
-#include "resources/CUiResourceChangeHandler.h"
-#include "widgets/CContentHost.h"
-#include "widgets/CImage.h"
+#include <zuvaluation/platform/eventbus/CEventDeliverer.h>
+#include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
+#include <zuvaluation/platform/widgets/CContentHost.h>
+#include <zuvaluation/platform/widgets/CImage.h>
 
 #include <QLineEdit>
 #include <QPair>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/IBaseHpfTableData.h"
+#include <zuvaluation/platform/table/IBaseHpfTableData.h>
 
 #include <cstdint>
 #include <vector>

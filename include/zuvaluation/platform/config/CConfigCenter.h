@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/CClearConfigMgr.h"
-#include "core/CSingletonT.h"
+#include <zuvaluation/platform/config/CClearConfigMgr.h>
+#include <zuvaluation/platform/core/CSingletonT.h>
 
 #include <boost/shared_ptr.hpp>
 

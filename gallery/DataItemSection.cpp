@@ -158,7 +158,7 @@ void serveOnLoad(GalleryHost& host, CDataItemLineEdit* picker,
     auto handingOver = std::make_shared<bool>(false);
     QObject::connect(&host, &GalleryHost::eventDelivered, picker,
                      [&host, picker, fetch, what, handingOver](int id, int p1, int p2, const QString&, void*) {
-                         if (id != 3017 || p1 != picker->getLineEdit()->id() || p2 != 0 || *handingOver)
+                         if (id != zuvaluation::Event::DataItemChanged || p1 != picker->getLineEdit()->id() || p2 != 0 || *handingOver)
                              return;
                          QTimer::singleShot(0, picker, [&host, picker, fetch, what, handingOver] {
                              const std::vector<boost::shared_ptr<Record>> records = fetch();
@@ -196,9 +196,9 @@ QWidget* createDataItemSection(GalleryHost& host)
     layout->addWidget(group(QStringLiteral("清算表与字段"),
                             QStringLiteral("选定清算表后，字段只列出该表的字段（按表过滤）；清空清算表后恢复全部字段。"),
                             grid));
-    auto* tablePicker = makePicker(kTablePicker, 2605, "清算表", section,
+    auto* tablePicker = makePicker(kTablePicker, zuvaluation::DataType::ClearTable, "清算表", section,
                                    QStringLiteral("清算表代码、名称或拼音首字母"));
-    auto* fieldPicker = makePicker(kFieldPicker, 2606, "清算表字段", section,
+    auto* fieldPicker = makePicker(kFieldPicker, zuvaluation::DataType::ClearTableField, "清算表字段", section,
                                    QStringLiteral("字段代码、名称或拼音首字母"));
     states.append({tablePicker, addRow(grid, QStringLiteral("清算表"), tablePicker)});
     states.append({fieldPicker, addRow(grid, QStringLiteral("字段"), fieldPicker)});
@@ -235,7 +235,7 @@ QWidget* createDataItemSection(GalleryHost& host)
     }
     grid->addWidget(new QLabel(QStringLiteral("键值")), 0, 0);
     grid->addWidget(keyChoice, 0, 1);
-    auto* desPicker = makePicker(kDesTablePicker, 2607, "目标表", section,
+    auto* desPicker = makePicker(kDesTablePicker, zuvaluation::DataType::ClearDesTable, "目标表", section,
                                  QStringLiteral("目标表代码、名称或拼音首字母"));
     states.append({desPicker, addRow(grid, QStringLiteral("目标表"), desPicker)});
     QObject::connect(keyChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), desPicker,
@@ -246,11 +246,11 @@ QWidget* createDataItemSection(GalleryHost& host)
 
     // Clearing configurations and sub-configurations, served by the host.
     layout->addWidget(group(QStringLiteral("清算配置与子配置"),
-                            QStringLiteral("清算配置由宿主在收到加载事件 3017 后回传；选定清算配置后，子配置只列出它的子配置。"),
+                            QStringLiteral("清算配置由宿主在收到加载事件 %1 后回传；选定清算配置后，子配置只列出它的子配置。").arg(zuvaluation::Event::DataItemChanged),
                             grid));
-    auto* configPicker = makePicker(kConfigPicker, 2601, "清算配置", section,
+    auto* configPicker = makePicker(kConfigPicker, zuvaluation::DataType::ClearConfig, "清算配置", section,
                                     QStringLiteral("配置代码、名称或拼音首字母"));
-    auto* subPicker = makePicker(kSubConfigPicker, 2602, "清算子配置", section,
+    auto* subPicker = makePicker(kSubConfigPicker, zuvaluation::DataType::ClearSubConfig, "清算子配置", section,
                                  QStringLiteral("先选择清算配置"));
     states.append({configPicker, addRow(grid, QStringLiteral("清算配置"), configPicker)});
     states.append({subPicker, addRow(grid, QStringLiteral("子配置"), subPicker)});
@@ -289,9 +289,9 @@ QWidget* createDataItemSection(GalleryHost& host)
     // below it.
     QObject::connect(&host, &GalleryHost::eventDelivered, section,
                      [states, narrowFields, narrowSubs](int id, int p1, int p2, const QString&, void*) {
-                         if (id == 3017 && p2 == 1 && p1 == kTablePicker)
+                         if (id == zuvaluation::Event::DataItemChanged && p2 == 1 && p1 == kTablePicker)
                              narrowFields();
-                         if (id == 3017 && p2 == 1 && p1 == kConfigPicker)
+                         if (id == zuvaluation::Event::DataItemChanged && p2 == 1 && p1 == kConfigPicker)
                              narrowSubs();
                          // A cascade changes the picker below without an event of its own.
                          for (const auto& entry : states)

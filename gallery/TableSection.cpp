@@ -42,7 +42,7 @@ protected:
     bool handleEvent(int id, int p1, int p2, QString text, void* data) override
     {
         const bool result = zuvaluation::CVStandardHpfTable::handleEvent(id, p1, p2, text, data);
-        if ((id == 33 || id == 47 || id == 48) && onCheckEvent)
+        if ((id == WQ::Event::TableCheckAll || id == WQ::Event::TableCheckRow || id == WQ::Event::TableCheckSelection) && onCheckEvent)
             onCheckEvent(id, p2, text);
         return result;
     }

@@ -150,16 +150,16 @@ QWidget* createToolBarSection(GalleryHost& host)
                          if (!state->bar)
                              return;
                          switch (id) {
-                         case 3011:
+                         case zuvaluation::Event::ToolSort:
                              state->sorted = !state->sorted;
                              state->bar->setText(zuvaluation::ToolSort,
                                                  state->sorted ? QStringLiteral("取消排序")
                                                                : QStringLiteral("排序"));
                              break;
-                         case 3004:
+                         case zuvaluation::Event::ToolModify:
                              state->bar->setBtnShow(zuvaluation::ToolSave, true);
                              break;
-                         case 3012:
+                         case zuvaluation::Event::ToolSave:
                              state->bar->setBtnShow(zuvaluation::ToolSave, false);
                              break;
                          default:

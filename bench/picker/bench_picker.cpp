@@ -112,7 +112,7 @@ void run(int count, int repeats, const QString& only)
 
     WQ::CBaseWidget host("host", false, nullptr);
     host.resize(700, 100);
-    auto* edit = new zuvaluation::CDataItemLineEdit(1, 2606, "", &host, QString());
+    auto* edit = new zuvaluation::CDataItemLineEdit(1, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->setGeometry(10, 10, 300, 26);
     auto* peer = new QLineEdit(&host);
     peer->setGeometry(340, 10, 300, 26);
@@ -201,7 +201,7 @@ void run(int count, int repeats, const QString& only)
                 // unrelated text, so the whole candidate set is tested again.
                 const QString filledFor = primed ? before : QStringLiteral("#");
                 line->setText(filledFor);
-                edit->handleEvent(97, 1, 0, filledFor, nullptr);
+                edit->handleEvent(WQ::Event::TextEdited, 1, 0, filledFor, nullptr);
                 line->setText(before);
                 QElapsedTimer timer;
                 timer.start();

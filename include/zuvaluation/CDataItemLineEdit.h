@@ -1,6 +1,7 @@
 #pragma once
 
 #include <zuvaluation/EFDT.h>
+#include <zuvaluation/Protocol.h>
 #include <zuvaluation/zuvaluation_export.h>
 
 #include <zuvaluation/platform/config/Records.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <zuvaluation/EToolFlag.h>
+#include <zuvaluation/Protocol.h>
 #include <zuvaluation/zuvaluation_export.h>
 
 #include <zuvaluation/platform/widgets/CBaseWidget.h>

@@ -129,30 +129,30 @@ bool CDataItemLineEdit::handleEvent(int id, int /*p1*/, int p2, QString text, vo
     switch (id) {
     case 0:
         return false;
-    case 97:
+    case WQ::Event::TextEdited:
         if (m_pLineEdit)
             m_pLineEdit->setColorKey(QStringLiteral("clr_text_default"));
         if (m_pOperator && m_pLineEdit && m_pLineEdit->hasFocus())
             m_pOperator->showKeyboardWidgets(false);
         if (text.isEmpty())
-            deliverEvent(3018, m_nID, 1, text, data);
+            deliverEvent(zuvaluation::Event::DataItemEmptied, m_nID, 1, text, data);
         return true;
-    case 99:
+    case WQ::Event::EditingFinished:
         handleEditingFinished(text, data);
         return true;
-    case 102:
+    case WQ::Event::FocusOut:
         logEvent(id, __PRETTY_FUNCTION__);
         if (m_pOperator)
             m_pOperator->hideKeyboardWidgets();
         checkLabelVisible(true);
         return true;
-    case 103:
+    case WQ::Event::FocusIn:
         checkLabelVisible(false);
         if (m_pOperator)
             m_pOperator->showKeyboardWidgets(m_bShowAll);
         return true;
-    case 235:
-        deliverEvent(235, m_nID, p2, QString(), this);
+    case WQ::Event::LineEditLabel:
+        deliverEvent(zuvaluation::Event::DataItemPassedOn, m_nID, p2, QString(), this);
         return true;
     default:
         return true;

@@ -19,11 +19,11 @@ namespace zuvaluation {
 
 namespace {
 
-constexpr int kClearConfig = 2601;
-constexpr int kClearSubConfig = 2602;
-constexpr int kClearTable = 2605;
-constexpr int kClearTableField = 2606;
-constexpr int kClearDesTable = 2607;
+constexpr int kClearConfig = zuvaluation::DataType::ClearConfig;
+constexpr int kClearSubConfig = zuvaluation::DataType::ClearSubConfig;
+constexpr int kClearTable = zuvaluation::DataType::ClearTable;
+constexpr int kClearTableField = zuvaluation::DataType::ClearTableField;
+constexpr int kClearDesTable = zuvaluation::DataType::ClearDesTable;
 
 template <class Record>
 void appendAll(const std::vector<boost::shared_ptr<Record>>& records,
@@ -197,7 +197,7 @@ void CDataItemLineEdit::slotOnDataCallBack(const vector<hhservice::IDataPtr>& da
             records, desText, nullptr, m_mapName, m_mapId);
         break;
     default:
-        break; // 2602 gets its candidates from the owner filter; other types have none
+        break; // sub-configurations get their candidates from the owner filter; other types have none
     }
     m_vecDatas.swap(records);
     m_bLoaded = true;
@@ -210,7 +210,7 @@ void CDataItemLineEdit::finishLoad(bool selectSingle)
     setItem(m_qsCode);
     // The host hears of the load with the code as checked, before the preset identifier, the
     // pending text and the single candidate have had their say.
-    deliverEvent(3017, m_nID, 0, m_qsCode, nullptr);
+    deliverEvent(zuvaluation::Event::DataItemChanged, m_nID, 0, m_qsCode, nullptr);
     if (m_llPresetId != kNoPresetId)
         setItem(firstCodeOfId(m_llPresetId));
     if (!m_qsSetData.isEmpty()) {

@@ -166,7 +166,7 @@ void CDataItemLineEdit::handleEditingFinished(const QString& text, void* data)
     if (!m_bIgnoreError && !m_pKeyboardWidget->containsText(text)) {
         showRefused();
         m_qsCode.clear();
-        deliverEvent(3017, m_nID, 1, text, data);
+        deliverEvent(zuvaluation::Event::DataItemChanged, m_nID, 1, text, data);
     } else {
         m_qsCode = text;
         showAccepted();
@@ -188,7 +188,7 @@ void CDataItemLineEdit::slotChangeText(const QString& qsText, const QString& qsP
     showTipMessage(m_qsSetData, m_mapName.value(m_qsCode));
     if (m_pLineEdit)
         m_pLineEdit->setGeometry(0, 0, width(), height());
-    deliverEvent(3017, m_nID, 1, m_qsCode, nullptr);
+    deliverEvent(zuvaluation::Event::DataItemChanged, m_nID, 1, m_qsCode, nullptr);
     if (qsParam.isEmpty() && hasNoChinese(qsText))
         Q_EMIT sigOnMarketCodeSelect(qsText);
 }

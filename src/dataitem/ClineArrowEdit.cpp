@@ -64,7 +64,7 @@ void CLineArrowEdit::setShowName(bool show)
 
 bool CLineArrowEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
 {
-    if (id == 5) {
+    if (id == WQ::Event::ButtonClicked) {
         if (p1 == 0)
             Q_EMIT sigBtnClicked(true);
         return true;

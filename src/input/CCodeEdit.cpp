@@ -83,7 +83,7 @@ bool CCodeEdit::checkErrors()
 
 bool CCodeEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
 {
-    if (id != 98)
+    if (id != WQ::Event::TextChanged)
         return CRegExpBaseEdit::handleEvent(id, p1, p2, text, data);
     if (!m_pLineEdit)
         return true;

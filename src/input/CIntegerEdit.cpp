@@ -73,13 +73,13 @@ void CIntegerEdit::setText(QString text)
     // The line edit reports no change when it shows this text already; the value must still
     // be accepted in its shown form, as the report would have done.
     if (unchanged)
-        handleEvent(98, m_pLineEdit->id(), 0, shown, nullptr);
+        handleEvent(WQ::Event::TextChanged, m_pLineEdit->id(), 0, shown, nullptr);
     m_bShowing = wasShowing;
 }
 
 bool CIntegerEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
 {
-    if (id != 98)
+    if (id != WQ::Event::TextChanged)
         return CRegExpBaseEdit::handleEvent(id, p1, p2, text, data);
     if (!m_pLineEdit)
         return true;

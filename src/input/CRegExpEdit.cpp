@@ -192,7 +192,7 @@ QString CRegExpBaseEdit::refuseOverlong(const QString& refused)
 
 bool CRegExpBaseEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
 {
-    if (id != 98)
+    if (id != WQ::Event::TextChanged)
         return WQ::CBaseWidget::handleEvent(id, p1, p2, text, data);
     if (!m_pLineEdit)
         return true;

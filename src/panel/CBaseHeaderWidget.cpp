@@ -165,11 +165,11 @@ void CBaseHeaderWidget::mousePressEvent(QMouseEvent* event)
 
 bool CBaseHeaderWidget::handleEvent(int id, int p1, int p2, QString text, void* data)
 {
-    if (id == 5 && p1 == kSearchBtnId) {
+    if (id == WQ::Event::ButtonClicked && p1 == kSearchBtnId) {
         openSearchBox();
         return true;
     }
-    if (id == 102)
+    if (id == WQ::Event::FocusOut)
         initBtn();
     return WQ::CBaseWidget::handleEvent(id, p1, p2, text, data);
 }

@@ -121,12 +121,12 @@ void CProductInfoTreeItemWidget::resetLayout(QSize size)
 
 bool CProductInfoTreeItemWidget::handleEvent(int id, int p1, int p2, QString text, void* data)
 {
-    if (id == 5) {
+    if (id == WQ::Event::ButtonClicked) {
         if (p1 == kExpandBtnId && m_pText)
             Q_EMIT sigClick(m_nID, m_pText->getText(), Qt::LeftButton, false);
         return true;
     }
-    if (id == 67) {
+    if (id == WQ::Event::CheckBoxChanged) {
         if (p1 == m_nID && m_pCheckBox && m_pText)
             Q_EMIT sigClick(m_nID, m_pText->getText(), Qt::LeftButton, true);
         return true;

@@ -216,7 +216,7 @@ bool CVStandardHpfTable::handleEvent(int id, int p1, int p2, QString text, void*
 {
     WQ::IBaseHpfTableModel* model = liveModel();
     switch (id) {
-    case 33:
+    case WQ::Event::TableCheckAll:
         if (p2 != 0)
             break;
         m_bAllChecked = !m_bAllChecked;
@@ -225,7 +225,7 @@ bool CVStandardHpfTable::handleEvent(int id, int p1, int p2, QString text, void*
         m_pCheckDelegate->setAllRecords(m_bAllChecked, true, true);
         update();
         return true;
-    case 47:
+    case WQ::Event::TableCheckRow:
         if (!data || *static_cast<int*>(data) == 0 || p2 < 0 || p2 >= rowCount() || !model
             || !m_pCheckDelegate)
             break;
@@ -237,7 +237,7 @@ bool CVStandardHpfTable::handleEvent(int id, int p1, int p2, QString text, void*
         }
         update();
         break;
-    case 48:
+    case WQ::Event::TableCheckSelection:
         if (!model || !m_pCheckDelegate)
             break;
         if (text.toInt() != 0) {

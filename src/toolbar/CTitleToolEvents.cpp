@@ -18,9 +18,9 @@ const int kQueryButtonId = 201;
 const int kAddButtonId = 202;
 const int kFirstPlainButtonId = 203;
 const int kLastPlainButtonId = 214;
-const int kEventQuery = 3001;
-const int kEventAdd = 3002;
-// 203 (copy) .. 214 (next voucher) become 3003 .. 3014.
+const int kEventQuery = zuvaluation::Event::ToolQuery;
+const int kEventAdd = zuvaluation::Event::ToolAdd;
+// 203 (copy) .. 214 (next voucher) become ToolCopy .. ToolNextVoucher.
 const int kPlainButtonEventOffset = 2800;
 
 } // namespace

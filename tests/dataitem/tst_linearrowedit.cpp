@@ -127,7 +127,7 @@ void LineArrowEditTest::clickOnTheArrow()
     SignalLog log(m_edit);
     QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
     QCOMPARE(log.entries, QStringList({"button"}));
-    QCOMPARE(m_panel->count(5), 0); // the arrow's click stays inside the edit
+    QCOMPARE(m_panel->count(WQ::Event::ButtonClicked), 0); // the arrow's click stays inside the edit
 }
 
 void LineArrowEditTest::event5_data()
@@ -143,20 +143,20 @@ void LineArrowEditTest::event5()
     QFETCH(int, p1);
     QFETCH(QStringList, emitted);
     SignalLog log(m_edit);
-    QVERIFY(m_edit->handleEvent(5, p1, 0, QString(), nullptr));
+    QVERIFY(m_edit->handleEvent(WQ::Event::ButtonClicked, p1, 0, QString(), nullptr));
     QCOMPARE(log.entries, emitted);
 }
 
 void LineArrowEditTest::otherEventsGoToTheToolkit()
 {
     SignalLog log(m_edit);
-    QCOMPARE(m_edit->handleEvent(97, 0, 0, QStringLiteral("x"), nullptr),
-             m_edit->WQ::CLineEdit::handleEvent(97, 0, 0, QStringLiteral("x"), nullptr));
+    QCOMPARE(m_edit->handleEvent(WQ::Event::TextEdited, 0, 0, QStringLiteral("x"), nullptr),
+             m_edit->WQ::CLineEdit::handleEvent(WQ::Event::TextEdited, 0, 0, QStringLiteral("x"), nullptr));
     QVERIFY(log.entries.isEmpty());
     // Typing still reaches the host panel through the toolkit line edit.
     QTest::keyClicks(m_edit, QStringLiteral("a"));
-    QCOMPARE(m_panel->count(97), 1);
-    QCOMPARE(m_panel->eventsWithId(97).first().p1, 42);
+    QCOMPARE(m_panel->count(WQ::Event::TextEdited), 1);
+    QCOMPARE(m_panel->eventsWithId(WQ::Event::TextEdited).first().p1, 42);
 }
 
 void LineArrowEditTest::marginsWithoutSideWidgets_data()

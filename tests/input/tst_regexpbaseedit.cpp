@@ -63,7 +63,7 @@ void TestRegExpBaseEdit::typedAndSetTextIsAccepted()
     QCOMPARE(m_edit->getText(), QStringLiteral("日终"));
     QCOMPARE(m_edit->getOrigText(), QStringLiteral("  日终  "));
     // The edit keeps its own traffic: nothing reaches the host panel.
-    QCOMPARE(m_panel->count(98), 0);
+    QCOMPARE(m_panel->count(WQ::Event::TextChanged), 0);
 }
 
 void TestRegExpBaseEdit::checkError_data()

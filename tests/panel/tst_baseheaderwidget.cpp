@@ -355,8 +355,8 @@ void TestBaseHeaderWidget::searchEventsWithoutSearchBox()
     header.show();
     QVERIFY(QTest::qWaitForWindowExposed(&header));
     QTest::mouseClick(&header, Qt::LeftButton, {}, QPoint(20, 12));
-    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, 5, 10000, 0, QString(), nullptr));
-    QVERIFY(!WQ::CEventDeliverer::deliverFrom(sender, 102, 3, 0, QString(), nullptr));
+    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 10000, 0, QString(), nullptr));
+    QVERIFY(!WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::FocusOut, 3, 0, QString(), nullptr));
     QVERIFY(!searchButton(header));
     QCOMPARE(header.findChildren<QWidget*>().size(), 1);
 }
@@ -365,10 +365,10 @@ void TestBaseHeaderWidget::otherButtonEventGoesToBase()
 {
     SearchWindow w;
     auto* sender = new QWidget(w.header);
-    QVERIFY(!WQ::CEventDeliverer::deliverFrom(sender, 5, 7, 0, QString(), nullptr));
+    QVERIFY(!WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 7, 0, QString(), nullptr));
     QVERIFY(w.edit->isHidden());
     QVERIFY(!searchButton(*w.header)->isHidden());
-    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, 5, 10000, 0, QString(), nullptr));
+    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 10000, 0, QString(), nullptr));
     QVERIFY(!w.edit->isHidden());
     QVERIFY(searchButton(*w.header)->isHidden());
 }

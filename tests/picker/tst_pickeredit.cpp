@@ -89,14 +89,14 @@ void TestPickerEdit::oneChoiceEndToEnd()
     CenterGuard center(threeFields());
     RecordingPanel host;
     host.resize(400, 120);
-    auto* edit = new CDataItemLineEdit(7, 2606, "成交", &host, QString());
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "成交", &host, QString());
     edit->setGeometry(10, 10, 200, 24);
     host.show();
     QApplication::setActiveWindow(&host);
     QVERIFY(QTest::qWaitForWindowActive(&host));
 
     edit->updateData();
-    QCOMPARE(host.count(3017), 1);
+    QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), 1);
     QCOMPARE(host.events().last().p1, 7);
     QCOMPARE(host.events().last().p2, 0);
     QCOMPARE(host.events().last().text, QString());
@@ -129,7 +129,7 @@ void TestPickerEdit::oneChoiceEndToEnd()
     }
     QVERIFY(!list->isVisible());
 
-    const QVector<RecordedEvent> loads = host.eventsWithId(3017);
+    const QVector<RecordedEvent> loads = host.eventsWithId(zuvaluation::Event::DataItemChanged);
     QCOMPARE(loads.size(), 2);
     QCOMPARE(loads.last().p1, 7);
     QCOMPARE(loads.last().p2, 1);
@@ -178,7 +178,7 @@ void TestPickerEdit::keyFilter()
     QFETCH(int, modifiers);
     QFETCH(bool, swallowed);
 
-    OpenEdit edit(1, 2606, "", nullptr, QString());
+    OpenEdit edit(1, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
     DebugCapture debug;
     QCOMPARE(edit.eventFilter(edit.getLineEdit(), &press), swallowed);
@@ -187,7 +187,7 @@ void TestPickerEdit::keyFilter()
 
 void TestPickerEdit::keyFilterNonKeyEvents()
 {
-    OpenEdit edit(1, 2606, "", nullptr, QString());
+    OpenEdit edit(1, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Period, Qt::NoModifier);
     QVERIFY(!edit.eventFilter(edit.getLineEdit(), &release));
     QEvent focus(QEvent::FocusIn);
@@ -218,7 +218,7 @@ void TestPickerEdit::typedKeysReachTheText()
     QFETCH(int, modifiers);
     QFETCH(QString, expected);
 
-    CDataItemLineEdit edit(1, 2606, "", nullptr, QString());
+    CDataItemLineEdit edit(1, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     QTest::keyClick(edit.getLineEdit(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(edit.getLineEdit()->text(), expected);
 }
@@ -247,7 +247,7 @@ void TestPickerEdit::arrowButton()
     host.resize(400, 120);
     auto* other = new QLineEdit(&host);
     other->setGeometry(10, 60, 100, 24);
-    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->setGeometry(10, 10, 200, 24);
     host.show();
     QApplication::setActiveWindow(&host);
@@ -284,7 +284,7 @@ void TestPickerEdit::labelHiddenOnFocusWhenItDoesNotFit()
     QFETCH(QString, text);
     QFETCH(bool, shownWithFocus);
 
-    CDataItemLineEdit edit(7, 2606, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     edit.resize(160, 24);
     WQ::CLineEdit* line = edit.getLineEdit();
     line->WQ::CLineEdit::setLabels({QStringLiteral("万元"), QStringLiteral("元")});
@@ -296,15 +296,15 @@ void TestPickerEdit::labelHiddenOnFocusWhenItDoesNotFit()
             .horizontalAdvance(QStringLiteral("万元"));
     QCOMPARE(needed <= edit.width(), shownWithFocus);
 
-    edit.handleEvent(103, 7, 0, text, nullptr);
+    edit.handleEvent(WQ::Event::FocusIn, 7, 0, text, nullptr);
     QCOMPARE(LabelPeek::shown(line), shownWithFocus);
-    edit.handleEvent(102, 7, 0, text, nullptr);
+    edit.handleEvent(WQ::Event::FocusOut, 7, 0, text, nullptr);
     QVERIFY(LabelPeek::shown(line));
 }
 
 void TestPickerEdit::lineEditCoversTheEdit()
 {
-    CDataItemLineEdit edit(7, 2606, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     edit.resize(230, 30);
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
@@ -319,7 +319,8 @@ void TestPickerEdit::eventResults_data()
     QTest::addColumn<bool>("result");
 
     QTest::newRow("0") << 0 << false;
-    for (int id : {97, 98, 99, 100, 102, 103, 235, 1000})
+    using namespace WQ::Event;
+    for (int id : {TextEdited, TextChanged, EditingFinished, ReturnPressed, FocusOut, FocusIn, LineEditLabel, 1000})
         QTest::addRow("%d", id) << id << true;
 }
 
@@ -330,9 +331,9 @@ void TestPickerEdit::eventResults()
 
     RecordingPanel host;
     host.setResult(false);
-    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     QCOMPARE(edit->handleEvent(id, 0, 0, QStringLiteral("X"), nullptr), result);
-    if (id == 0 || id == 1000 || id == 98 || id == 100) {
+    if (id == 0 || id == 1000 || id == WQ::Event::TextChanged || id == WQ::Event::ReturnPressed) {
         QCOMPARE(host.events().size(), 0);
         QCOMPARE(edit->getItemCode(), QString());
     }
@@ -341,21 +342,21 @@ void TestPickerEdit::eventResults()
 void TestPickerEdit::editedTextEvents()
 {
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->setItem(QStringLiteral("X"));
     WQ::CLineEdit* line = edit->getLineEdit();
     QCOMPARE(line->colorKey(), QStringLiteral("clr_risk_approval_passed"));
 
     int token = 0;
-    QVERIFY(edit->handleEvent(97, 7, 0, QStringLiteral("X1"), &token));
+    QVERIFY(edit->handleEvent(WQ::Event::TextEdited, 7, 0, QStringLiteral("X1"), &token));
     QCOMPARE(line->colorKey(), QStringLiteral("clr_text_default"));
     QCOMPARE(line->labelColor(), QStringLiteral("clr_risk_approval_passed"));
     QCOMPARE(host.events().size(), 0);
 
-    QVERIFY(edit->handleEvent(97, 7, 0, QString(), &token));
+    QVERIFY(edit->handleEvent(WQ::Event::TextEdited, 7, 0, QString(), &token));
     QCOMPARE(host.events().size(), 1);
     const RecordedEvent emptied = host.events().first();
-    QCOMPARE(emptied.id, 3018);
+    QCOMPARE(emptied.id, zuvaluation::Event::DataItemEmptied);
     QCOMPARE(emptied.p1, 7);
     QCOMPARE(emptied.p2, 1);
     QCOMPARE(emptied.text, QString());
@@ -365,11 +366,11 @@ void TestPickerEdit::editedTextEvents()
 void TestPickerEdit::labelEventIsHandedOn()
 {
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
-    QVERIFY(edit->handleEvent(235, 99, 5, QStringLiteral("元"), nullptr));
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    QVERIFY(edit->handleEvent(WQ::Event::LineEditLabel, 99, 5, QStringLiteral("元"), nullptr));
     QCOMPARE(host.events().size(), 1);
     const RecordedEvent event = host.events().first();
-    QCOMPARE(event.id, 235);
+    QCOMPARE(event.id, WQ::Event::LineEditLabel);
     QCOMPARE(event.p1, 7);
     QCOMPARE(event.p2, 5);
     QCOMPARE(event.text, QString());
@@ -405,23 +406,23 @@ void TestPickerEdit::recordsByNameAlsoQueued()
 {
     CenterGuard center({});
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, 2601, "", &host, QString());
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearConfig, "", &host, QString());
     const std::vector<IDataPtr> records = {config(1, "QS01", "沪市清算"), config(2, "QS02", "深市清算")};
     QVERIFY(handIn(*edit, records, Qt::QueuedConnection));
     QCOMPARE(candidates(*edit), QStringList());
     QCoreApplication::sendPostedEvents(edit, QEvent::MetaCall);
     QCOMPARE(candidates(*edit), (QStringList{"QS01", "QS02"}));
-    QCOMPARE(host.count(3017), 1);
+    QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), 1);
 }
 
 void TestPickerEdit::focusLostLogLine()
 {
-    CDataItemLineEdit edit(7, 2606, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     const QString address = QString::number(static_cast<long long>(reinterpret_cast<std::intptr_t>(&edit)));
     {
         LogCapture log("HHStdFile");
-        edit.handleEvent(102, 7, 0, QString(), nullptr);
-        edit.handleEvent(103, 7, 0, QString(), nullptr);
+        edit.handleEvent(WQ::Event::FocusOut, 7, 0, QString(), nullptr);
+        edit.handleEvent(WQ::Event::FocusIn, 7, 0, QString(), nullptr);
         const QVector<CapturedLog> events = log.events();
         QCOMPARE(events.size(), 1);
         const CapturedLog& line = events.first();
@@ -435,14 +436,14 @@ void TestPickerEdit::focusLostLogLine()
     }
     {
         LogCapture log("HHStdFile", log4cxx::Level::getInfo());
-        edit.handleEvent(102, 7, 0, QString(), nullptr);
+        edit.handleEvent(WQ::Event::FocusOut, 7, 0, QString(), nullptr);
         QCOMPARE(log.events().size(), 0);
     }
 }
 
 void TestPickerEdit::requestAgainLogsAndFiresOnce()
 {
-    OpenEdit edit(7, 2606, "", nullptr, QString());
+    OpenEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     QSignalSpy requests(&edit, &CDataItemLineEdit::sigOnRequestAgain);
     const int before = edit.requestAgainReceivers();
     QObject::connect(&edit, &CDataItemLineEdit::sigOnRequestAgain, &edit, &OpenEdit::slotOnRequestAgain);

@@ -54,7 +54,7 @@ private Q_SLOTS:
 void TestPickerFilters::ownerFilterRebuildsFromTheRecords()
 {
     CenterGuard center(fieldsOfTwoTables());
-    CDataItemLineEdit edit(7, 2606, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     edit.updateData();
     edit.setIgnoreError(true);
 
@@ -82,15 +82,15 @@ void TestPickerFilters::numericFilter_data()
     QTest::addColumn<int>("filterType");
     QTest::addColumn<QStringList>("candidates");
 
-    QTest::newRow("fields of table 5") << 2606 << qlonglong(5) << 3 << QStringList{"F5A", "F5B"};
-    QTest::newRow("fields of no table") << 2606 << qlonglong(-1) << 3 << QStringList{};
-    QTest::newRow("fields of an unknown table") << 2606 << qlonglong(9) << 3 << QStringList{};
-    QTest::newRow("sub-configurations of 7") << 2602 << qlonglong(7) << 3 << QStringList{"S7A", "S7B"};
-    QTest::newRow("sub-configurations of 8") << 2602 << qlonglong(8) << 3 << QStringList{"S8A"};
-    QTest::newRow("another filter type empties fields") << 2606 << qlonglong(9) << 1 << QStringList{};
-    QTest::newRow("another filter type empties tables") << 2605 << qlonglong(5) << 1 << QStringList{};
-    QTest::newRow("owner filter on tables empties them") << 2605 << qlonglong(5) << 3 << QStringList{};
-    QTest::newRow("type 0 keeps everything") << 2606 << qlonglong(5) << 0
+    QTest::newRow("fields of table 5") << int(zuvaluation::DataType::ClearTableField) << qlonglong(5) << 3 << QStringList{"F5A", "F5B"};
+    QTest::newRow("fields of no table") << int(zuvaluation::DataType::ClearTableField) << qlonglong(-1) << 3 << QStringList{};
+    QTest::newRow("fields of an unknown table") << int(zuvaluation::DataType::ClearTableField) << qlonglong(9) << 3 << QStringList{};
+    QTest::newRow("sub-configurations of 7") << int(zuvaluation::DataType::ClearSubConfig) << qlonglong(7) << 3 << QStringList{"S7A", "S7B"};
+    QTest::newRow("sub-configurations of 8") << int(zuvaluation::DataType::ClearSubConfig) << qlonglong(8) << 3 << QStringList{"S8A"};
+    QTest::newRow("another filter type empties fields") << int(zuvaluation::DataType::ClearTableField) << qlonglong(9) << 1 << QStringList{};
+    QTest::newRow("another filter type empties tables") << int(zuvaluation::DataType::ClearTable) << qlonglong(5) << 1 << QStringList{};
+    QTest::newRow("owner filter on tables empties them") << int(zuvaluation::DataType::ClearTable) << qlonglong(5) << 3 << QStringList{};
+    QTest::newRow("type 0 keeps everything") << int(zuvaluation::DataType::ClearTableField) << qlonglong(5) << 0
                                              << QStringList{"F5A", "F5B", "F6A", "F6B"};
 }
 
@@ -107,7 +107,7 @@ void TestPickerFilters::numericFilter()
     CenterGuard center(records);
     CDataItemLineEdit edit(7, dataType, "", nullptr, QString());
     edit.updateData();
-    if (dataType == 2602)
+    if (dataType == zuvaluation::DataType::ClearSubConfig)
         QVERIFY(handIn(edit, subConfigs()));
     edit.setFilter(static_cast<long long>(value), type(filterType));
     QCOMPARE(fixtures::candidates(edit), candidates);
@@ -115,7 +115,7 @@ void TestPickerFilters::numericFilter()
 
 void TestPickerFilters::subConfigurationsKeepTheirNames()
 {
-    CDataItemLineEdit edit(7, 2602, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearSubConfig, "", nullptr, QString());
     QVERIFY(handIn(edit, subConfigs()));
     edit.setFilter(7LL, zuvaluation::FDT_OwnerId);
     edit.setItem(QStringLiteral("S7B"));
@@ -127,7 +127,7 @@ void TestPickerFilters::subConfigurationsKeepTheirNames()
 void TestPickerFilters::textFilterOnlyStores()
 {
     CenterGuard center(fieldsOfTwoTables());
-    CDataItemLineEdit edit(7, 2606, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     edit.updateData();
     edit.setFilter(std::string("abc"), zuvaluation::FDT_OwnerId);
     edit.filter();
@@ -144,7 +144,7 @@ void TestPickerFilters::textFilterOnlyStores()
 
 void TestPickerFilters::filterSetBeforeTheRecordsArrive()
 {
-    CDataItemLineEdit edit(7, 2602, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearSubConfig, "", nullptr, QString());
     edit.setFilter(8LL, zuvaluation::FDT_OwnerId);
     QVERIFY(handIn(edit, subConfigs()));
     QCOMPARE(candidates(edit), QStringList{"S8A"});
@@ -154,7 +154,7 @@ void TestPickerFilters::filterSetBeforeTheRecordsArrive()
 
 void TestPickerFilters::clearDataSignalRefilters()
 {
-    CDataItemLineEdit edit(7, 2602, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearSubConfig, "", nullptr, QString());
     QVERIFY(handIn(edit, subConfigs()));
     edit.setFilter(7LL, zuvaluation::FDT_OwnerId);
     edit.setFilter(std::string("x"), zuvaluation::FDT_OwnerId);
@@ -192,7 +192,7 @@ void TestPickerFilters::storedSettingsReload()
 
     CenterGuard center(fieldsOfTwoTables());
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     switch (setting) {
     case 0: edit->setFilterData({1, 2}, update); break;
     case 1: edit->setFilterDataSourceType(3, update); break;
@@ -203,7 +203,7 @@ void TestPickerFilters::storedSettingsReload()
     case 6: edit->setCombine(true, update); break;
     default: edit->setCashAccountFilter(3); break;
     }
-    QCOMPARE(host.count(3017), loads);
+    QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), loads);
     // None of them narrows the candidates.
     if (loads)
         QCOMPARE(candidates(*edit), (QStringList{"F5A", "F5B", "F6A", "F6B"}));
@@ -211,7 +211,7 @@ void TestPickerFilters::storedSettingsReload()
 
 void TestPickerFilters::whiteList()
 {
-    CDataItemLineEdit edit(7, 2606, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     QVERIFY(edit.isEnableAll());
     QMap<QString, QSet<QString>> list;
     list.insert(QStringLiteral("T5"), {QStringLiteral("F5A")});
@@ -226,7 +226,7 @@ void TestPickerFilters::whiteList()
 void TestPickerFilters::whiteListCheckEmptiesTheShownText()
 {
     CenterGuard center(fieldsOfTwoTables());
-    CDataItemLineEdit edit(7, 2606, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     edit.updateData();
     edit.setItem(QStringLiteral("F5A"));
 
@@ -245,7 +245,7 @@ void TestPickerFilters::placeholdersDoNothing()
 {
     CenterGuard center(fieldsOfTwoTables());
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->updateData();
     edit->setItem(QStringLiteral("F5A"));
     host.clear();

@@ -15,7 +15,7 @@ namespace {
 
 bool servedByHost(int dataType)
 {
-    return dataType != 2605 && dataType != 2606 && dataType != 2607;
+    return dataType != zuvaluation::DataType::ClearTable && dataType != zuvaluation::DataType::ClearTableField && dataType != zuvaluation::DataType::ClearDesTable;
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void TestPickerLoading::loadRules_data()
     QTest::addColumn<qlonglong>("presetId");  // setItemId before the load; -2 for none
     QTest::addColumn<QString>("pending");     // setSetData before the load
     QTest::addColumn<QStringList>("candidates");
-    QTest::addColumn<QString>("reported");    // text of the load's event 3017
+    QTest::addColumn<QString>("reported");    // text of the load's DataItemChanged event
     QTest::addColumn<QString>("selected");
     QTest::addColumn<qlonglong>("selectedId");
 
@@ -58,41 +58,41 @@ void TestPickerLoading::loadRules_data()
     const qlonglong none = -2;
 
     QTest::newRow("duplicates: last record wins, code order")
-        << 2606 << Records{{field(1, 5, "b"), field(2, 5, "a"), field(3, 5, "b")}} << "b" << none
+        << int(zuvaluation::DataType::ClearTableField) << Records{{field(1, 5, "b"), field(2, 5, "a"), field(3, 5, "b")}} << "b" << none
         << "" << QStringList{"a", "b"} << "b" << "b" << qlonglong(3);
     QTest::newRow("shown code is checked again and reported")
-        << 2606 << ab << "B" << none << "" << QStringList{"A", "B", "C"} << "B" << "B" << qlonglong(2);
+        << int(zuvaluation::DataType::ClearTableField) << ab << "B" << none << "" << QStringList{"A", "B", "C"} << "B" << "B" << qlonglong(2);
     QTest::newRow("shown code that is gone is cleared")
-        << 2606 << ab << "Z" << none << "" << QStringList{"A", "B", "C"} << "" << "" << qlonglong(-1);
+        << int(zuvaluation::DataType::ClearTableField) << ab << "Z" << none << "" << QStringList{"A", "B", "C"} << "" << "" << qlonglong(-1);
     QTest::newRow("preset id selects after the report")
-        << 2606 << ab << "" << qlonglong(2) << "" << QStringList{"A", "B", "C"} << "" << "B"
+        << int(zuvaluation::DataType::ClearTableField) << ab << "" << qlonglong(2) << "" << QStringList{"A", "B", "C"} << "" << "B"
         << qlonglong(2);
     QTest::newRow("preset id of nothing clears")
-        << 2606 << ab << "A" << qlonglong(99) << "" << QStringList{"A", "B", "C"} << "A" << ""
+        << int(zuvaluation::DataType::ClearTableField) << ab << "A" << qlonglong(99) << "" << QStringList{"A", "B", "C"} << "A" << ""
         << qlonglong(-1);
     QTest::newRow("pending text wins over preset id")
-        << 2606 << ab << "" << qlonglong(2) << "C" << QStringList{"A", "B", "C"} << "" << "C"
+        << int(zuvaluation::DataType::ClearTableField) << ab << "" << qlonglong(2) << "C" << QStringList{"A", "B", "C"} << "" << "C"
         << qlonglong(3);
     QTest::newRow("pending text no candidate contains")
-        << 2606 << ab << "A" << none << "X" << QStringList{"A", "B", "C"} << "A" << ""
+        << int(zuvaluation::DataType::ClearTableField) << ab << "A" << none << "X" << QStringList{"A", "B", "C"} << "A" << ""
         << qlonglong(-1);
     QTest::newRow("single candidate wins over pending text")
-        << 2606 << one << "" << none << "Q" << QStringList{"A"} << "" << "A" << qlonglong(1);
+        << int(zuvaluation::DataType::ClearTableField) << one << "" << none << "Q" << QStringList{"A"} << "" << "A" << qlonglong(1);
     QTest::newRow("single candidate wins over preset id")
-        << 2606 << one << "" << qlonglong(9) << "" << QStringList{"A"} << "" << "A" << qlonglong(1);
+        << int(zuvaluation::DataType::ClearTableField) << one << "" << qlonglong(9) << "" << QStringList{"A"} << "" << "A" << qlonglong(1);
     QTest::newRow("empty load refuses the shown code")
-        << 2606 << Records{} << "A" << none << "" << QStringList{} << "" << "" << qlonglong(-1);
+        << int(zuvaluation::DataType::ClearTableField) << Records{} << "A" << none << "" << QStringList{} << "" << "" << qlonglong(-1);
     QTest::newRow("configurations from the host")
-        << 2601 << Records{{config(7, "QS02", "深市"), config(6, "QS01", "沪市")}} << "" << none
+        << int(zuvaluation::DataType::ClearConfig) << Records{{config(7, "QS02", "深市"), config(6, "QS01", "沪市")}} << "" << none
         << "QS01" << QStringList{"QS01", "QS02"} << "" << "QS01" << qlonglong(6);
     QTest::newRow("sub-configurations: none without the owner filter")
-        << 2602 << Records{{subConfig(1, 7, "S1", "日间")}} << "" << none << "" << QStringList{} << ""
+        << int(zuvaluation::DataType::ClearSubConfig) << Records{{subConfig(1, 7, "S1", "日间")}} << "" << none << "" << QStringList{} << ""
         << "" << qlonglong(-1);
     QTest::newRow("other data type: records give no candidates")
         << 4000 << Records{{config(7, "QS02", "深市")}} << "" << none << "" << QStringList{} << ""
         << "" << qlonglong(-1);
     QTest::newRow("records of another class and empty pointers are skipped")
-        << 2601 << Records{{field(2, 5, "F"), config(3, "QS01", "沪市"), IDataPtr()}} << "" << none
+        << int(zuvaluation::DataType::ClearConfig) << Records{{field(2, 5, "F"), config(3, "QS01", "沪市"), IDataPtr()}} << "" << none
         << "" << QStringList{"QS01"} << "" << "QS01" << qlonglong(3);
 }
 
@@ -128,7 +128,7 @@ void TestPickerLoading::loadRules()
     }
 
     QCOMPARE(fixtures::candidates(*edit), candidates);
-    const QVector<RecordedEvent> loads = host.eventsWithId(3017);
+    const QVector<RecordedEvent> loads = host.eventsWithId(zuvaluation::Event::DataItemChanged);
     QCOMPARE(loads.size(), 1);
     QCOMPARE(loads.first().p1, 7);
     QCOMPARE(loads.first().p2, 0);
@@ -147,14 +147,14 @@ void TestPickerLoading::loadFromCenter_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("candidates");
 
-    QTest::newRow("tables") << 2605 << "" << QStringList{"T1", "T2"};
-    QTest::newRow("fields") << 2606 << "" << QStringList{"F1", "F2", "F3"};
-    QTest::newRow("des-tables, no key") << 2607 << "" << QStringList{"D1", "D2", "D3"};
-    QTest::newRow("des-tables, key 0") << 2607 << "0" << QStringList{"D1", "D2", "D3"};
-    QTest::newRow("des-tables, key 12") << 2607 << "12" << QStringList{"D1", "D3"};
-    QTest::newRow("des-tables, key of nobody") << 2607 << "13" << QStringList{};
-    QTest::newRow("des-tables, key not a number") << 2607 << "x" << QStringList{"D1", "D2", "D3"};
-    QTest::newRow("configurations come from the host") << 2601 << "" << QStringList{};
+    QTest::newRow("tables") << int(zuvaluation::DataType::ClearTable) << "" << QStringList{"T1", "T2"};
+    QTest::newRow("fields") << int(zuvaluation::DataType::ClearTableField) << "" << QStringList{"F1", "F2", "F3"};
+    QTest::newRow("des-tables, no key") << int(zuvaluation::DataType::ClearDesTable) << "" << QStringList{"D1", "D2", "D3"};
+    QTest::newRow("des-tables, key 0") << int(zuvaluation::DataType::ClearDesTable) << "0" << QStringList{"D1", "D2", "D3"};
+    QTest::newRow("des-tables, key 12") << int(zuvaluation::DataType::ClearDesTable) << "12" << QStringList{"D1", "D3"};
+    QTest::newRow("des-tables, key of nobody") << int(zuvaluation::DataType::ClearDesTable) << "13" << QStringList{};
+    QTest::newRow("des-tables, key not a number") << int(zuvaluation::DataType::ClearDesTable) << "x" << QStringList{"D1", "D2", "D3"};
+    QTest::newRow("configurations come from the host") << int(zuvaluation::DataType::ClearConfig) << "" << QStringList{};
 }
 
 void TestPickerLoading::loadFromCenter()
@@ -171,12 +171,12 @@ void TestPickerLoading::loadFromCenter()
     edit->setKey(key);
     edit->updateData();
     QCOMPARE(fixtures::candidates(*edit), candidates);
-    QCOMPARE(host.count(3017), 1);
+    QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), 1);
 }
 
 void TestPickerLoading::namesOfConfigurations()
 {
-    CDataItemLineEdit edit(7, 2601, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearConfig, "", nullptr, QString());
     QVERIFY(handIn(edit, {config(6, "QS01", "沪市股票清算"), config(7, "QS02", "深市股票清算")}));
     edit.setItem(QStringLiteral("QS02"));
     QCOMPARE(edit.getItemName(), QStringLiteral("深市股票清算"));
@@ -189,7 +189,7 @@ void TestPickerLoading::namesOfConfigurations()
 void TestPickerLoading::singleCandidateStaysSelected()
 {
     CenterGuard center({field(4, 1, "ONLY")});
-    CDataItemLineEdit edit(7, 2606, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     edit.updateData();
     QCOMPARE(edit.getItemCode(), QStringLiteral("ONLY"));
     edit.setItem(QStringLiteral("ONLY"));
@@ -209,7 +209,7 @@ void TestPickerLoading::singleCandidateStaysSelected()
 void TestPickerLoading::hostServedReloadClearsTheCodeUnlessGivenAgain()
 {
     const std::vector<IDataPtr> records = {config(6, "QS01", "沪市"), config(7, "QS02", "深市")};
-    CDataItemLineEdit edit(7, 2601, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearConfig, "", nullptr, QString());
     QVERIFY(handIn(edit, records));
     edit.setItem(QStringLiteral("QS02"));
 
@@ -242,7 +242,7 @@ void TestPickerLoading::customTexts()
     edit->setItem(QStringLiteral("B"));
     QCOMPARE(edit->getItemId(), 0LL);
     QCOMPARE(edit->getItemName(), QString());
-    QCOMPARE(host.count(3017), 1);
+    QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), 1);
     QVERIFY(edit->getAllItemDatas().empty());
 
     edit->setCustomDatas({"A", "A"});
@@ -261,7 +261,7 @@ void TestPickerLoading::customTexts()
 
 void TestPickerLoading::directHandOverAddsToTheMaps()
 {
-    CDataItemLineEdit edit(7, 2601, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearConfig, "", nullptr, QString());
     QVERIFY(handIn(edit, {config(6, "QS01", "沪市")}));
     QVERIFY(handIn(edit, {config(7, "QS02", "深市")}));
     QCOMPARE(fixtures::candidates(edit), (QStringList{"QS01", "QS02"}));
@@ -275,9 +275,9 @@ void TestPickerLoading::itemData_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<qlonglong>("recordId"); // -1: an empty pointer
 
-    QTest::newRow("field selected") << 2606 << "F2" << qlonglong(5);
-    QTest::newRow("nothing selected") << 2606 << "" << qlonglong(-1);
-    QTest::newRow("tables have none") << 2605 << "T1" << qlonglong(-1);
+    QTest::newRow("field selected") << int(zuvaluation::DataType::ClearTableField) << "F2" << qlonglong(5);
+    QTest::newRow("nothing selected") << int(zuvaluation::DataType::ClearTableField) << "" << qlonglong(-1);
+    QTest::newRow("tables have none") << int(zuvaluation::DataType::ClearTable) << "T1" << qlonglong(-1);
 }
 
 void TestPickerLoading::itemData()
@@ -304,7 +304,7 @@ void TestPickerLoading::clearDatas()
 {
     CenterGuard center({field(1, 5, "A"), field(2, 5, "B")});
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->updateData();
     edit->setItem(QStringLiteral("A"));
     host.clear();
@@ -323,22 +323,22 @@ void TestPickerLoading::missingManagerIsAnEmptyLoad()
 {
     CenterGuard center({}, false);
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->updateData();
     QCOMPARE(fixtures::candidates(*edit), QStringList());
-    QCOMPARE(host.count(3017), 1);
+    QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), 1);
 }
 
 void TestPickerLoading::setDataTypeReloadsOnRequest()
 {
     CenterGuard center({table(1, "T1"), field(2, 1, "F1"), field(3, 1, "F2")});
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
-    edit->setDataType(2605, false);
-    QCOMPARE(edit->getDataType(), 2605);
-    QCOMPARE(host.count(3017), 0);
-    edit->setDataType(2606, true);
-    QCOMPARE(host.count(3017), 1);
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    edit->setDataType(zuvaluation::DataType::ClearTable, false);
+    QCOMPARE(edit->getDataType(), zuvaluation::DataType::ClearTable);
+    QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), 0);
+    edit->setDataType(zuvaluation::DataType::ClearTableField, true);
+    QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), 1);
     QCOMPARE(fixtures::candidates(*edit), (QStringList{"F1", "F2"}));
 }
 

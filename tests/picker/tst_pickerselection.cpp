@@ -23,7 +23,7 @@ struct Loaded
 {
     Loaded()
         : center({field(10, 5, "1001"), field(11, 5, "1002")})
-        , edit(new OpenEdit(7, 2606, "", &host, QString()))
+        , edit(new OpenEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString()))
     {
         edit->updateData();
         host.clear();
@@ -56,7 +56,7 @@ private Q_SLOTS:
 void TestPickerSelection::beforeAnyLoadEveryCodeIsTaken()
 {
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, 2606, "", &host, QString());
+    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->setItem(QStringLiteral("X"));
     QCOMPARE(edit->getItemCode(), QStringLiteral("X"));
     QCOMPARE(edit->getLineEdit()->text(), QStringLiteral("X"));
@@ -115,7 +115,7 @@ void TestPickerSelection::setItem()
 void TestPickerSelection::setItemIdAndClearItem()
 {
     CenterGuard center({field(10, 5, "A"), field(12, 5, "B")});
-    CDataItemLineEdit edit(7, 2606, "", nullptr, QString());
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     edit.updateData();
     edit.setItemId(10);
     QCOMPARE(edit.getItemCode(), QStringLiteral("A"));
@@ -165,7 +165,7 @@ void TestPickerSelection::editingFinished()
     edit.setIgnoreError(ignoreError);
     edit.getLineEdit()->setText(text);
     int token = 0;
-    QVERIFY(edit.handleEvent(99, 7, 0, text, &token));
+    QVERIFY(edit.handleEvent(WQ::Event::EditingFinished, 7, 0, text, &token));
 
     const QString selected = accepted ? text : QString();
     QCOMPARE(edit.getItemCode(), selected);
@@ -180,7 +180,7 @@ void TestPickerSelection::editingFinished()
     } else {
         QCOMPARE(loaded.host.events().size(), 1);
         const RecordedEvent refused = loaded.host.events().first();
-        QCOMPARE(refused.id, 3017);
+        QCOMPARE(refused.id, zuvaluation::Event::DataItemChanged);
         QCOMPARE(refused.p1, 7);
         QCOMPARE(refused.p2, 1);
         QCOMPARE(refused.text, text);
@@ -203,7 +203,7 @@ void TestPickerSelection::choiceFromTheList()
     QCOMPARE(edit.getLineEdit()->colorKey(), kAccepted);
     QCOMPARE(loaded.host.events().size(), 1);
     const RecordedEvent chosen = loaded.host.events().first();
-    QCOMPARE(chosen.id, 3017);
+    QCOMPARE(chosen.id, zuvaluation::Event::DataItemChanged);
     QCOMPARE(chosen.p1, 7);
     QCOMPARE(chosen.p2, 1);
     QCOMPARE(chosen.text, QStringLiteral("9999"));
@@ -225,7 +225,7 @@ void TestPickerSelection::choiceWithoutCodeReportsTheRowText()
     int eventsWhenSignalled = -1;
     QStringList reported;
     connect(&edit, &CDataItemLineEdit::sigOnMarketCodeSelect, this, [&](const QString& text) {
-        eventsWhenSignalled = loaded.host.count(3017);
+        eventsWhenSignalled = loaded.host.count(zuvaluation::Event::DataItemChanged);
         reported.append(text);
     });
 
@@ -237,7 +237,7 @@ void TestPickerSelection::choiceWithoutCodeReportsTheRowText()
 
     edit.slotChangeText(QStringLiteral("沪A1"), QString());
     QCOMPARE(reported.size(), 1);
-    QCOMPARE(loaded.host.count(3017), 2);
+    QCOMPARE(loaded.host.count(zuvaluation::Event::DataItemChanged), 2);
 }
 
 void TestPickerSelection::combinedCodes_data()

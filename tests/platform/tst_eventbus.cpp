@@ -11,7 +11,7 @@
 
 namespace {
 
-/// A deliverer that sets the line edit's text from inside its own handling of event 97.
+/// A deliverer that sets the line edit's text from inside its own handling of a text edit.
 class Reentrant : public WQ::CBaseWidget
 {
 public:
@@ -21,9 +21,9 @@ public:
     }
     bool handleEvent(int id, int p1, int p2, QString text, void* data) override
     {
-        if (id == 97 || id == 98)
-            log.append(QStringLiteral("%1:%2").arg(id).arg(text));
-        if (id == 97 && edit) {
+        if (id == WQ::Event::TextEdited || id == WQ::Event::TextChanged)
+            log.append((id == WQ::Event::TextEdited ? "edited:" : "changed:") + text);
+        if (id == WQ::Event::TextEdited && edit) {
             edit->setText(text.toUpper());
             log.append(QStringLiteral("after setText"));
         }
@@ -55,7 +55,7 @@ void TestEventBus::nearestDelivererReceivesAndNothingLeaks()
     button->setText("OK");
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(inner.events().size(), 1);
-    QCOMPARE(inner.events().at(0).id, 5);
+    QCOMPARE(inner.events().at(0).id, WQ::Event::ButtonClicked);
     QCOMPARE(inner.events().at(0).p1, 42);
     QCOMPARE(inner.events().at(0).text, QStringLiteral("OK"));
     QCOMPARE(outer.events().size(), 0);
@@ -78,7 +78,7 @@ void TestEventBus::containersArePassedBy()
     panel.resize(200, 40);
     outerList->resize(200, 40);
     QTest::mouseClick(box, Qt::LeftButton);
-    QCOMPARE(panel.count(67), 1);
+    QCOMPARE(panel.count(WQ::Event::CheckBoxChanged), 1);
     QCOMPARE(panel.events().at(0).p1, 7);
     QCOMPARE(panel.events().at(0).p2, 1);
 }
@@ -87,13 +87,13 @@ void TestEventBus::nonWidgetSenderUsesItsDeliverer()
 {
     RecordingPanel panel;
     QWidget plain(&panel);
-    QVERIFY(WQ::CEventDeliverer::deliverFrom(&plain, 33, 1, 2, "t", &panel));
-    QCOMPARE(panel.count(33), 1);
+    QVERIFY(WQ::CEventDeliverer::deliverFrom(&plain, WQ::Event::TableCheckAll, 1, 2, "t", &panel));
+    QCOMPARE(panel.count(WQ::Event::TableCheckAll), 1);
     QCOMPARE(panel.events().at(0).data, static_cast<void*>(&panel));
 
     // Without any deliverer around, nothing receives and the result says so.
     QWidget orphan;
-    QVERIFY(!WQ::CEventDeliverer::deliverFrom(&orphan, 33, 0, 0, QString(), nullptr));
+    QVERIFY(!WQ::CEventDeliverer::deliverFrom(&orphan, WQ::Event::TableCheckAll, 0, 0, QString(), nullptr));
     QCOMPARE(WQ::CEventDeliverer::enclosingDeliverer(&orphan), nullptr);
 }
 
@@ -107,7 +107,7 @@ void TestEventBus::reentrantDeliveryArrivesBeforeTheCallReturns()
     QTest::keyClick(edit, Qt::Key_A);
         // The handler's own change arrives inside its call; the keystroke's now stale change
     // report is not delivered after it.
-    const QStringList expected = {"97:a", "98:A", "after setText"};
+    const QStringList expected = {"edited:a", "changed:A", "after setText"};
     QCOMPARE(host.log, expected);
     QCOMPARE(edit->text(), QStringLiteral("A"));
 }
@@ -125,28 +125,28 @@ void TestEventBus::lineEditEvents()
     panel.activateWindow();
     edit->setFocus();
     QTRY_VERIFY(edit->hasFocus());
-    QCOMPARE(panel.eventsWithId(103).size(), 1);
+    QCOMPARE(panel.eventsWithId(WQ::Event::FocusIn).size(), 1);
 
     QTest::keyClicks(edit, "ab");
-    QCOMPARE(panel.count(97), 2);
-    QCOMPARE(panel.eventsWithId(97).last().text, QStringLiteral("ab"));
-    QCOMPARE(panel.count(98), 2);
+    QCOMPARE(panel.count(WQ::Event::TextEdited), 2);
+    QCOMPARE(panel.eventsWithId(WQ::Event::TextEdited).last().text, QStringLiteral("ab"));
+    QCOMPARE(panel.count(WQ::Event::TextChanged), 2);
 
     edit->setText("xyz");
-    QCOMPARE(panel.count(97), 2); // set, not edited
-    QCOMPARE(panel.eventsWithId(98).last().text, QStringLiteral("xyz"));
+    QCOMPARE(panel.count(WQ::Event::TextEdited), 2); // set, not edited
+    QCOMPARE(panel.eventsWithId(WQ::Event::TextChanged).last().text, QStringLiteral("xyz"));
 
     QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(panel.count(100), 1);
-    QCOMPARE(panel.eventsWithId(100).last().text, QStringLiteral("xyz"));
-    QVERIFY(panel.count(99) >= 1);
+    QCOMPARE(panel.count(WQ::Event::ReturnPressed), 1);
+    QCOMPARE(panel.eventsWithId(WQ::Event::ReturnPressed).last().text, QStringLiteral("xyz"));
+    QVERIFY(panel.count(WQ::Event::EditingFinished) >= 1);
 
     other->setFocus();
-    QTRY_COMPARE(panel.count(102), 1);
-    QCOMPARE(panel.eventsWithId(102).last().p1, 9);
+    QTRY_COMPARE(panel.count(WQ::Event::FocusOut), 1);
+    QCOMPARE(panel.eventsWithId(WQ::Event::FocusOut).last().p1, 9);
 
     for (const RecordedEvent& e : panel.events()) {
-        if (e.id != 103 || e.p1 != 10)
+        if (e.id != WQ::Event::FocusIn || e.p1 != 10)
             QCOMPARE(e.p1, 9);
     }
 }
@@ -156,16 +156,16 @@ void TestEventBus::buttonAndCheckBoxEvents()
     RecordingPanel panel;
     auto* box = new WQ::CCheckBox(11, "全选", &panel);
     box->setChecked(true); // set by the host: reported to nobody
-    QCOMPARE(panel.count(67), 0);
+    QCOMPARE(panel.count(WQ::Event::CheckBoxChanged), 0);
     QTest::mouseClick(box, Qt::LeftButton);
-    QCOMPARE(panel.count(67), 1);
+    QCOMPARE(panel.count(WQ::Event::CheckBoxChanged), 1);
     QCOMPARE(panel.events().last().p2, 0);
     QCOMPARE(panel.events().last().text, QStringLiteral("全选"));
 
     auto* image = new WQ::CPushButton(QStringLiteral("img_xiala"), 0, &panel);
     QCOMPARE(image->size(), QSize(12, 12));
     QTest::mouseClick(image, Qt::LeftButton);
-    QCOMPARE(panel.events().last().id, 5);
+    QCOMPARE(panel.events().last().id, WQ::Event::ButtonClicked);
     QCOMPARE(panel.events().last().p1, 0);
 }
 

@@ -147,7 +147,7 @@ void TestToolkitWidgets::labelClickShowsNextLabelAndDelivers235()
     QVERIFY(label);
     QTest::mouseClick(label, Qt::LeftButton);
     QCOMPARE(edit->curLabel(), QStringLiteral("万元"));
-    QCOMPARE(panel.count(235), 1);
+    QCOMPARE(panel.count(WQ::Event::LineEditLabel), 1);
     QCOMPARE(panel.events().last().p2, 1);
     QCOMPARE(panel.events().last().text, QStringLiteral("万元"));
     edit->setLabels({});

@@ -169,37 +169,37 @@ void TestStandardTableEvents::event33()
     table.showCheck();
     QSignalSpy passed(&table, &WQ::CBaseHighPerformanceTable::sigCheckEvent);
 
-    QVERIFY(table.handleEvent(33, 0, 0, QString(), nullptr));
+    QVERIFY(table.handleEvent(WQ::Event::TableCheckAll, 0, 0, QString(), nullptr));
     QCOMPARE(checkedKeys(table), kFive);
-    QVERIFY(table.handleEvent(33, 0, 0, QString(), nullptr));
+    QVERIFY(table.handleEvent(WQ::Event::TableCheckAll, 0, 0, QString(), nullptr));
     QCOMPARE(checkedKeys(table), QStringList());
     QCOMPARE(passed.count(), 0);
 
     // p2 other than 0 is the toolkit's.
-    QVERIFY(table.handleEvent(33, 0, 1, QString(), nullptr));
+    QVERIFY(table.handleEvent(WQ::Event::TableCheckAll, 0, 1, QString(), nullptr));
     QCOMPARE(checkedKeys(table), QStringList());
     QCOMPARE(passed.count(), 1);
 
     // Ctrl+A leaves the column's state alone: the next 33 still checks all, the one after
     // unchecks all.
     QTest::keyClick(&table, Qt::Key_A, Qt::ControlModifier);
-    table.handleEvent(33, 0, 0, QString(), nullptr);
+    table.handleEvent(WQ::Event::TableCheckAll, 0, 0, QString(), nullptr);
     QCOMPARE(checkedKeys(table), kFive);
     QList<QString> some{"B"};
     table.setDatasChecked(some, 1);
-    table.handleEvent(33, 0, 0, QString(), nullptr);
+    table.handleEvent(WQ::Event::TableCheckAll, 0, 0, QString(), nullptr);
     QCOMPARE(checkedKeys(table), QStringList());
 
     // showCheck starts over with "not all checked".
-    table.handleEvent(33, 0, 0, QString(), nullptr);
+    table.handleEvent(WQ::Event::TableCheckAll, 0, 0, QString(), nullptr);
     table.showCheck();
-    table.handleEvent(33, 0, 0, QString(), nullptr);
+    table.handleEvent(WQ::Event::TableCheckAll, 0, 0, QString(), nullptr);
     QCOMPARE(checkedKeys(table), kFive);
 
     // Without a model the event is still taken, and nothing else happens.
     ProbeTable empty;
     QSignalSpy emptyPassed(&empty, &WQ::CBaseHighPerformanceTable::sigCheckEvent);
-    QVERIFY(empty.handleEvent(33, 0, 0, QString(), nullptr));
+    QVERIFY(empty.handleEvent(WQ::Event::TableCheckAll, 0, 0, QString(), nullptr));
     QCOMPARE(emptyPassed.count(), 0);
 }
 
@@ -242,7 +242,7 @@ void TestStandardTableEvents::event47()
     QSignalSpy passed(&table, &WQ::CBaseHighPerformanceTable::sigCheckEvent);
 
     int flag = value;
-    QVERIFY(table.handleEvent(47, 0, p2, text, value < 0 ? nullptr : &flag));
+    QVERIFY(table.handleEvent(WQ::Event::TableCheckRow, 0, p2, text, value < 0 ? nullptr : &flag));
     QTEST(checkedKeys(table), "after");
     QCOMPARE(passed.count(), 1);
     QFETCH(QStringList, after);
@@ -286,7 +286,7 @@ void TestStandardTableEvents::event48()
         table.selectRows(row, row, true);
     QSignalSpy passed(&table, &WQ::CBaseHighPerformanceTable::sigCheckEvent);
 
-    QVERIFY(table.handleEvent(48, 0, p2, text, nullptr));
+    QVERIFY(table.handleEvent(WQ::Event::TableCheckSelection, 0, p2, text, nullptr));
     QTEST(checkedKeys(table), "after");
     QCOMPARE(passed.count(), 1);
     QCOMPARE(passed.first().at(0).toInt(), 48);
@@ -300,11 +300,11 @@ void TestStandardTableEvents::otherEventsGoToTheToolkit()
     QSignalSpy passed(&table, &WQ::CBaseHighPerformanceTable::sigCheckEvent);
     // Without the check column 47 and 48 only reach the toolkit.
     int one = 1;
-    QVERIFY(table.handleEvent(47, 0, 1, "0", &one));
-    QVERIFY(table.handleEvent(48, 0, 1, "0", nullptr));
+    QVERIFY(table.handleEvent(WQ::Event::TableCheckRow, 0, 1, "0", &one));
+    QVERIFY(table.handleEvent(WQ::Event::TableCheckSelection, 0, 1, "0", nullptr));
     QCOMPARE(passed.count(), 2);
     // The toolkit takes no other id.
-    QVERIFY(!table.handleEvent(5, 0, 0, QString(), nullptr));
+    QVERIFY(!table.handleEvent(WQ::Event::ButtonClicked, 0, 0, QString(), nullptr));
     QCOMPARE(passed.count(), 2);
 }
 
@@ -318,15 +318,15 @@ void TestStandardTableEvents::checksFollowTheRowOrder()
     table.showCheck();
     table.setRowOrder({4, 2, 0});
     int one = 1;
-    table.handleEvent(47, 0, 0, "1", &one);
+    table.handleEvent(WQ::Event::TableCheckRow, 0, 0, "1", &one);
     QCOMPARE(checkedKeys(table), QStringList{"E"});
     table.selectRows(1, 2, false);
-    table.handleEvent(48, 0, 2, "0", nullptr);
+    table.handleEvent(WQ::Event::TableCheckSelection, 0, 2, "0", nullptr);
     QCOMPARE(checkedKeys(table), (QStringList{"A", "C"}));
-    table.handleEvent(48, 0, 1, "1", nullptr);
+    table.handleEvent(WQ::Event::TableCheckSelection, 0, 1, "1", nullptr);
     QCOMPARE(checkedKeys(table), QStringList{"A"});
     // Row 3 does not exist here, although the model holds a record 3.
-    table.handleEvent(47, 0, 3, "1", &one);
+    table.handleEvent(WQ::Event::TableCheckRow, 0, 3, "1", &one);
     QCOMPARE(checkedKeys(table), QStringList{"A"});
 
     QGuiApplication::clipboard()->clear();
@@ -349,7 +349,7 @@ void TestStandardTableEvents::userClicksInTheCheckColumn()
     QTest::mouseClick(&table, Qt::LeftButton, Qt::NoModifier, box(2));
     QCOMPARE(table.seen.size(), 1);
     const SeenEvent e = table.seen.first();
-    QCOMPARE(e.id, 47);
+    QCOMPARE(e.id, WQ::Event::TableCheckRow);
     QCOMPARE(e.p2, 2);
     QCOMPARE(e.text, QStringLiteral("1"));
     QCOMPARE(e.value, 1);
@@ -365,14 +365,14 @@ void TestStandardTableEvents::userClicksInTheCheckColumn()
     QTest::mouseClick(&table, Qt::LeftButton, Qt::NoModifier, table.headerRect(0).center());
     QCOMPARE(checkedKeys(table), QStringList());
     QCOMPARE(table.seen.size(), 2);
-    QCOMPARE(table.seen.at(0).id, 33);
+    QCOMPARE(table.seen.at(0).id, WQ::Event::TableCheckAll);
     QCOMPARE(table.seen.at(0).p2, 0);
 
     // Beside the box the click selects the row, and the checks follow.
     table.seen.clear();
     QTest::mouseClick(&table, Qt::LeftButton, Qt::NoModifier, beside(1));
     QCOMPARE(table.seen.size(), 1);
-    QCOMPARE(table.seen.first().id, 48);
+    QCOMPARE(table.seen.first().id, WQ::Event::TableCheckSelection);
     QCOMPARE(table.seen.first().p2, 1);
     QCOMPARE(table.seen.first().text, QStringLiteral("0"));
     QCOMPARE(checkedKeys(table), QStringList{"B"});
@@ -405,14 +405,14 @@ void TestStandardTableEvents::disabledBoxIgnoresClicks()
 
     QTest::mouseClick(&table, Qt::LeftButton, Qt::NoModifier, table.cellRect(2, 0).center());
     QCOMPARE(table.seen.size(), 1);
-    QCOMPARE(table.seen.first().id, 47);
+    QCOMPARE(table.seen.first().id, WQ::Event::TableCheckRow);
     QCOMPARE(table.seen.first().value, 0);
     QCOMPARE(checkedKeys(table), QStringList());
     QCOMPARE(table.selectedCount(), 0LL);
 
     // A hidden box is not there: the click selects the row, which checks it and shows its box.
     QTest::mouseClick(&table, Qt::LeftButton, Qt::NoModifier, table.cellRect(3, 0).center());
-    QCOMPARE(table.seen.last().id, 48);
+    QCOMPARE(table.seen.last().id, WQ::Event::TableCheckSelection);
     QCOMPARE(checkedKeys(table), QStringList{"D"});
     QVERIFY(table.getCheckDelegate()->itemVisible("D"));
 }

@@ -21,7 +21,7 @@ public:
     bool handleEvent(int id, int, int, QString, void*) override
     {
         received.append(id);
-        if (bar && id == 3003)
+        if (bar && id == zuvaluation::Event::ToolCopy)
             bar->setFlag(ToolQuery | ToolPrint);
         return true;
     }
@@ -75,10 +75,10 @@ void TestTitleToolEvents::clickDeliversItsEvent()
     QTest::mouseClick(button, Qt::LeftButton);
 
     QString expected = QStringLiteral("%1 0 0 ").arg(event);
-    if (event == 3001)
+    if (event == zuvaluation::Event::ToolQuery)
         expected += "F01";
-    if (event == 3002)
-        expected = QStringLiteral("3002 10 94 1"); // (64 - 24) / 2 + 24 = 44, and 50 below the top
+    if (event == zuvaluation::Event::ToolAdd)
+        expected = QStringLiteral("%1 10 94 1").arg(event); // (64 - 24) / 2 + 24 = 44, and 50 below the top
     QCOMPARE(describeEvents(panel.events()), QStringList{expected});
     QCOMPARE(panel.events().first().data, nullptr);
 }
@@ -108,7 +108,7 @@ void TestTitleToolEvents::addPointIsInTheParentsCoordinates()
 
     QTest::mouseClick(bar->button(ToolAdd), Qt::LeftButton);
     QCOMPARE(describeEvents(panel.events()),
-             QStringList{QStringLiteral("3002 %1 %2 1").arg(point.x()).arg(point.y())});
+             QStringList{QStringLiteral("%1 %2 %3 1").arg(zuvaluation::Event::ToolAdd).arg(point.x()).arg(point.y())});
 }
 
 void TestTitleToolEvents::filterBoxDeliversQuery_data()
@@ -146,7 +146,7 @@ void TestTitleToolEvents::filterBoxDeliversQuery()
         QTest::mouseClick(bar->button(ToolQuery), Qt::LeftButton);
 
     // The filter box's own traffic (focus, edits) stays inside the bar.
-    QCOMPARE(describeEvents(panel.events()), QStringList{"3001 0 0 " + typed});
+    QCOMPARE(describeEvents(panel.events()), QStringList{QString::number(zuvaluation::Event::ToolQuery) + " 0 0 " + typed});
 }
 
 void TestTitleToolEvents::incomingEvents_data()
@@ -158,19 +158,23 @@ void TestTitleToolEvents::incomingEvents_data()
     QTest::addColumn<QStringList>("delivered");
 
     const int usual = int(ToolQuery | ToolCopy);
+    const int click = WQ::Event::ButtonClicked;
+    const int enter = WQ::Event::ReturnPressed;
+    const QString copy = QString::number(zuvaluation::Event::ToolCopy);
+    const QString query = QString::number(zuvaluation::Event::ToolQuery);
     QTest::newRow("p2, text and data of a click are ignored")
-        << usual << 5 << 203 << true << QStringList{"3003 0 0 "};
+        << usual << click << 203 << true << QStringList{copy + " 0 0 "};
     QTest::newRow("Return reads the box, not the event")
-        << usual << 100 << 200 << true << QStringList{"3001 0 0 boxed"};
+        << usual << enter << 200 << true << QStringList{query + " 0 0 boxed"};
     QTest::newRow("a control without a button goes to the base")
-        << usual << 5 << 215 << false << QStringList{};
-    QTest::newRow("event 100 of another control is swallowed")
-        << usual << 100 << 300 << true << QStringList{};
-    QTest::newRow("event 100 without a filter box is swallowed")
-        << int(ToolCopy) << 100 << 200 << true << QStringList{};
+        << usual << click << 215 << false << QStringList{};
+    QTest::newRow("Return of another control is swallowed")
+        << usual << enter << 300 << true << QStringList{};
+    QTest::newRow("Return without a filter box is swallowed")
+        << int(ToolCopy) << enter << 200 << true << QStringList{};
     QTest::newRow("query click without a filter box delivers nothing")
-        << int(ToolCopy) << 5 << 201 << true << QStringList{};
-    QTest::newRow("other events go to the base") << usual << 98 << 200 << false << QStringList{};
+        << int(ToolCopy) << click << 201 << true << QStringList{};
+    QTest::newRow("other events go to the base") << usual << int(WQ::Event::TextChanged) << 200 << false << QStringList{};
 }
 
 void TestTitleToolEvents::incomingEvents()
@@ -202,13 +206,13 @@ void TestTitleToolEvents::rebuildFromAButtonsOwnClick()
 
     QPointer<WQ::CPushButton> copy = bar->button(ToolCopy);
     QTest::mouseClick(copy, Qt::LeftButton);
-    QCOMPARE(panel.received, QVector<int>{3003});
+    QCOMPARE(panel.received, QVector<int>{zuvaluation::Event::ToolCopy});
     QCOMPARE(bar->buttons().keys(), (QList<EToolFlag>{ToolQuery, ToolPrint}));
     deleteDropped();
     QVERIFY(!copy);
 
     QTest::mouseClick(bar->button(ToolPrint), Qt::LeftButton);
-    QCOMPARE(panel.received, (QVector<int>{3003, 3009}));
+    QCOMPARE(panel.received, (QVector<int>{zuvaluation::Event::ToolCopy, zuvaluation::Event::ToolPrint}));
 }
 
 void TestTitleToolEvents::enabling_data()

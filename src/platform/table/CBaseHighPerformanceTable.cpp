@@ -482,7 +482,7 @@ void CBaseHighPerformanceTable::resizeEvent(QResizeEvent* event)
 
 bool CBaseHighPerformanceTable::handleEvent(int id, int p1, int p2, QString text, void* data)
 {
-    if (id == 33 || id == 47 || id == 48) {
+    if (id == WQ::Event::TableCheckAll || id == WQ::Event::TableCheckRow || id == WQ::Event::TableCheckSelection) {
         update();
         Q_EMIT sigCheckEvent(id, p2, text);
         return true;

@@ -225,7 +225,7 @@ bool CBaseTableColumnCheckBoxDelegate::mousePressCell(int row, const QRect& cell
         return false;
     if (m_pDeliverer) {
         int active = (state & kEnabled) ? 1 : 0;
-        m_pDeliverer->handleEvent(47, id(), row, m_bExclusive ? QStringLiteral("0") : QStringLiteral("1"),
+        m_pDeliverer->handleEvent(WQ::Event::TableCheckRow, id(), row, m_bExclusive ? QStringLiteral("0") : QStringLiteral("1"),
                                   &active);
     }
     return true;
@@ -238,7 +238,7 @@ bool CBaseTableColumnCheckBoxDelegate::mousePressHeader(const QRect& cell, const
     const int keys = m_pModel ? m_pModel->keyCount() : 0;
     const bool allChecked = keys > 0 && m_nCheckedCount == keys;
     if (m_pDeliverer)
-        m_pDeliverer->handleEvent(33, id(), onBox ? 0 : 1,
+        m_pDeliverer->handleEvent(WQ::Event::TableCheckAll, id(), onBox ? 0 : 1,
                                   allChecked ? QStringLiteral("1") : QStringLiteral("0"), nullptr);
     return true;
 }
@@ -246,7 +246,7 @@ bool CBaseTableColumnCheckBoxDelegate::mousePressHeader(const QRect& cell, const
 void CBaseTableColumnCheckBoxDelegate::userSelectionChanged(int row, bool toggled)
 {
     if (m_pDeliverer)
-        m_pDeliverer->handleEvent(48, id(), row, toggled ? QStringLiteral("1") : QStringLiteral("0"),
+        m_pDeliverer->handleEvent(WQ::Event::TableCheckSelection, id(), row, toggled ? QStringLiteral("1") : QStringLiteral("0"),
                                   nullptr);
 }
 

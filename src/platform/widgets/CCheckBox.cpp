@@ -30,7 +30,7 @@ CCheckBox::CCheckBox(int id, QString text, QWidget* parent)
     setFont(*resources()->getFont("fnt_default_normal"));
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::clicked, this, [this](bool checked) {
-        CEventDeliverer::deliverFrom(this, 67, m_nID, checked ? 1 : 0, this->text(), nullptr);
+        CEventDeliverer::deliverFrom(this, WQ::Event::CheckBoxChanged, m_nID, checked ? 1 : 0, this->text(), nullptr);
     });
     resize(sizeHint());
 }

@@ -53,18 +53,18 @@ CLineEdit::CLineEdit(int id, QWidget* parent, bool spin)
 {
     applyColors();
     connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& text) { deliverEvent(97, m_nID, 0, text, nullptr); });
+            [this](const QString& text) { deliverEvent(WQ::Event::TextEdited, m_nID, 0, text, nullptr); });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         // QLineEdit reports a typed change as edited first and changed second; a receiver that
         // sets the text while handling the edit makes the second report stale. The newer
         // change has been delivered already, so the stale one is dropped.
         if (text == QLineEdit::text())
-            deliverEvent(98, m_nID, 0, text, nullptr);
+            deliverEvent(WQ::Event::TextChanged, m_nID, 0, text, nullptr);
     });
     connect(this, &QLineEdit::editingFinished, this,
-            [this] { deliverEvent(99, m_nID, 0, QLineEdit::text(), nullptr); });
+            [this] { deliverEvent(WQ::Event::EditingFinished, m_nID, 0, QLineEdit::text(), nullptr); });
     connect(this, &QLineEdit::returnPressed, this,
-            [this] { deliverEvent(100, m_nID, 0, QLineEdit::text(), nullptr); });
+            [this] { deliverEvent(WQ::Event::ReturnPressed, m_nID, 0, QLineEdit::text(), nullptr); });
     setSpin(spin);
 }
 
@@ -144,7 +144,7 @@ void CLineEdit::nextLabel()
     m_nCurLabel = (m_nCurLabel + 1) % m_labels.size();
     applyLabelLook();
     layoutSideWidgets(size());
-    deliverEvent(235, m_nID, m_nCurLabel, curLabel(), nullptr);
+    deliverEvent(WQ::Event::LineEditLabel, m_nID, m_nCurLabel, curLabel(), nullptr);
 }
 
 void CLineEdit::setEmptyHintText(const QString& text)
@@ -212,7 +212,7 @@ void CLineEdit::stepSpin(int direction)
     const double next = (ok ? value : 0.0) + direction * m_dSpinStep;
     setText(QString::number(next, 'g', 15));
     // A spin step is the user's own edit, as typing would be.
-    deliverEvent(97, m_nID, 0, QLineEdit::text(), nullptr);
+    deliverEvent(WQ::Event::TextEdited, m_nID, 0, QLineEdit::text(), nullptr);
 }
 
 void CLineEdit::resetSpinVisibility()
@@ -272,13 +272,13 @@ void CLineEdit::layoutSideWidgets(const QSize& size)
 void CLineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    deliverEvent(103, m_nID, 0, QLineEdit::text(), nullptr);
+    deliverEvent(WQ::Event::FocusIn, m_nID, 0, QLineEdit::text(), nullptr);
 }
 
 void CLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    deliverEvent(102, m_nID, 0, QLineEdit::text(), nullptr);
+    deliverEvent(WQ::Event::FocusOut, m_nID, 0, QLineEdit::text(), nullptr);
 }
 
 void CLineEdit::resizeEvent(QResizeEvent* event)

@@ -62,7 +62,7 @@ void CPushButton::init()
 
 void CPushButton::onClicked()
 {
-    CEventDeliverer::deliverFrom(this, 5, m_nID, 0, text(), nullptr);
+    CEventDeliverer::deliverFrom(this, WQ::Event::ButtonClicked, m_nID, 0, text(), nullptr);
 }
 
 void CPushButton::setIcon(const QString& imageKey, int iconAlign, int spacing)

@@ -90,26 +90,79 @@ QWidget* themeBar(GalleryHost& host)
     return bar;
 }
 
+// The gallery's options, declared once for the display-free parse and the GUI one.
+struct CommandLine
+{
+    QCommandLineParser parser;
+    const QCommandLineOption screenshot{"screenshot", "Render the window to a PNG file and exit.",
+                                        "file"};
+    const QCommandLineOption data{"data", "Load the clearing records from a JSON data set.", "file"};
+    const QCommandLineOption section{"section", "Show this section first (by its tab title).",
+                                     "name"};
+    const QCommandLineOption theme{"theme", "Start with this theme.", "name"};
+    const QCommandLineOption fields{"fields", "Generate this many extra clearing table fields.",
+                                    "count"};
+
+    CommandLine()
+    {
+        parser.setApplicationDescription("The zuvaluation widget gallery.");
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOptions({screenshot, data, section, theme, fields});
+    }
+};
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName("zuvaluation-gallery");
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZUV_VERSION));
+}
+
+// Without a display QApplication aborts; say what to do instead.
+bool displayAvailable(int argc, char* argv[])
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    return true;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    {
+        // --help, --version and option errors need no display: answer them before the GUI starts.
+        QCoreApplication parsing(argc, argv);
+        nameApplication();
+        CommandLine commandLine;
+        commandLine.parser.process(parsing);
+    }
+    if (!displayAvailable(argc, argv)) {
+        std::fprintf(stderr, "zuvaluation-gallery: no display found. Without one, render the gallery "
+                             "to a picture: QT_QPA_PLATFORM=offscreen zuvaluation-gallery --screenshot FILE\n");
+        return 1;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName("zuvaluation-gallery");
+    nameApplication();
     QApplication::setStyle("Fusion");
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription("The zuvaluation widget gallery.");
-    parser.addHelpOption();
-    const QCommandLineOption screenshot("screenshot", "Render the window to a PNG file and exit.",
-                                        "file");
-    const QCommandLineOption data("data", "Load the clearing records from a JSON data set.", "file");
-    const QCommandLineOption section("section", "Show this section first (by its tab title).",
-                                     "name");
-    const QCommandLineOption theme("theme", "Start with this theme.", "name");
-    const QCommandLineOption fields("fields", "Generate this many extra clearing table fields.",
-                                    "count");
-    parser.addOptions({screenshot, data, section, theme, fields});
+    CommandLine commandLine;
+    QCommandLineParser& parser = commandLine.parser;
+    const QCommandLineOption& screenshot = commandLine.screenshot;
+    const QCommandLineOption& data = commandLine.data;
+    const QCommandLineOption& section = commandLine.section;
+    const QCommandLineOption& theme = commandLine.theme;
+    const QCommandLineOption& fields = commandLine.fields;
     parser.process(app);
 
     log4cxx::BasicConfigurator::configure();

@@ -62,5 +62,6 @@ fi
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found: run with QT_QPA_PLATFORM=offscreen and --screenshot FILE to render the gallery to a PNG." >&2
+  exit 1
 fi
 exec "$build_dir/gallery/zuvaluation-gallery" "$@"

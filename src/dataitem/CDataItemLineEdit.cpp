@@ -16,6 +16,7 @@
 #include <log4cxx/logger.h>
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMetaType>
@@ -24,6 +25,11 @@
 #include <cstdio>
 
 namespace zuvaluation {
+
+namespace {
+// Every key the picker's filter sees; silence with QT_LOGGING_RULES="zuvaluation.picker.debug=false".
+Q_LOGGING_CATEGORY(lcPicker, "zuvaluation.picker")
+} // namespace
 
 CDataItemLineEdit::CDataItemLineEdit(int id, int dataType, std::string note, QWidget* parent,
                                      QString key)
@@ -167,7 +173,7 @@ bool CDataItemLineEdit::eventFilter(QObject* /*watched*/, QEvent* event)
     if (!keyEvent)
         return true;
     const int key = keyEvent->key();
-    qDebug() << key;
+    qCDebug(lcPicker) << key;
     if (keyEvent->modifiers() == Qt::ShiftModifier && key == Qt::Key_Underscore)
         return false;
     switch (key) {

@@ -320,7 +320,7 @@ void TestPickerEdit::eventResults_data()
 
     QTest::newRow("0") << 0 << false;
     using namespace WQ::Event;
-    for (int id : {TextEdited, TextChanged, EditingFinished, ReturnPressed, FocusOut, FocusIn, LineEditLabel, 1000})
+    for (int id : {int(TextEdited), int(TextChanged), int(EditingFinished), int(ReturnPressed), int(FocusOut), int(FocusIn), int(LineEditLabel), 1000})
         QTest::addRow("%d", id) << id << true;
 }
 

@@ -3,12 +3,25 @@
 #include "config/ConfigDataReader.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <boost/make_shared.hpp>
 
 UTILS_DEFINE_SINGLETON(se::CConfigCenter)
 
 namespace se {
+
+namespace {
+Q_LOGGING_CATEGORY(lcConfig, "zuvaluation.config")
+
+bool refuse(const QString& message, QString* error)
+{
+    qCWarning(lcConfig).noquote() << message;
+    if (error)
+        *error = message;
+    return false;
+}
+} // namespace
 
 CConfigCenter::CConfigCenter()
     : m_clearMgr(boost::make_shared<CClearConfigMgr>())
@@ -18,19 +31,17 @@ CConfigCenter::CConfigCenter()
 bool CConfigCenter::loadFile(const QString& path, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()), error);
     return loadJson(file.readAll(), path, error);
 }
 
 bool CConfigCenter::loadJson(const QByteArray& json, const QString& origin, QString* error)
 {
     auto manager = boost::make_shared<CClearConfigMgr>();
-    if (!readConfigData(json, origin, *manager, error))
-        return false;
+    QString message;
+    if (!readConfigData(json, origin, *manager, &message))
+        return refuse(message, error);
     m_clearMgr = manager;
     return true;
 }

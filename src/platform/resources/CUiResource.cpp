@@ -8,7 +8,7 @@
 #include <QJsonDocument>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtDebug>
+#include <QLoggingCategory>
 
 #include <algorithm>
 
@@ -17,6 +17,8 @@ UTILS_DEFINE_SINGLETON(WQ::CUiResource)
 namespace WQ {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcResources, "zuvaluation.resources")
 
 const char* const kThemeDir = ":/wq/themes";
 const char* const kDefaultTheme = "light";
@@ -55,8 +57,8 @@ void CUiResource::loadBuiltinThemes()
         QFile f(QString::fromLatin1(kThemeDir) + '/' + file);
         QString error;
         if (!f.open(QIODevice::ReadOnly) || !parseTheme(f.readAll(), f.fileName(), &error))
-            qWarning("WQ::CUiResource: theme %s not loaded: %s", qPrintable(f.fileName()),
-                     qPrintable(error));
+            qCWarning(lcResources, "WQ::CUiResource: theme %s not loaded: %s", qPrintable(f.fileName()),
+                      qPrintable(error));
     }
     m_current = m_themes.contains(kDefaultTheme) ? QString::fromLatin1(kDefaultTheme)
                                                  : m_themeOrder.value(0);
@@ -154,7 +156,7 @@ void CUiResource::warnOnce(const QString& kind, const QString& key)
     if (m_warned.contains(kind + ':' + key))
         return;
     m_warned.insert(kind + ':' + key);
-    qWarning("WQ::CUiResource: unknown %s key \"%s\"", qPrintable(kind), qPrintable(key));
+    qCWarning(lcResources, "WQ::CUiResource: unknown %s key \"%s\"", qPrintable(kind), qPrintable(key));
 }
 
 QColor CUiResource::resolveColor(const QString& key)

@@ -62,8 +62,10 @@ void generateFields(int count)
     fields.reserve(fields.size() + static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const auto& table = tables[static_cast<size_t>(i) % tables.size()];
-        const QString tableCode = QString::fromStdString(table->getDisplayText()).section(' ', 0, 0);
-        const QString text = QStringLiteral("%1.KZ%2 扩展字段%2").arg(tableCode).arg(i, 6, 10, QLatin1Char('0'));
+        const QString tableCode =
+            QString::fromStdString(table->getDisplayText()).section(' ', 0, 0);
+        const QString text =
+            QStringLiteral("%1.KZ%2 扩展字段%2").arg(tableCode).arg(i, 6, 10, QLatin1Char('0'));
         fields.push_back(boost::make_shared<hhservice::CClearTableField>(id++, table->getId(),
                                                                          text.toStdString()));
     }
@@ -125,10 +127,9 @@ void showState(CDataItemLineEdit* picker, QLabel* state)
     }
     const QString name = picker->getItemName();
     state->setText(QStringLiteral("代码 %1%2 · ID %3%4")
-                       .arg(picker->getItemCode(),
-                            name.isEmpty() || name == picker->getItemCode()
-                                ? QString()
-                                : QStringLiteral(" · ") + name)
+                       .arg(picker->getItemCode(), name.isEmpty() || name == picker->getItemCode()
+                                                       ? QString()
+                                                       : QStringLiteral(" · ") + name)
                        .arg(picker->getItemId())
                        .arg(picker->isInValid() ? QStringLiteral(" · 无效") : QString()));
 }
@@ -156,20 +157,22 @@ void serveOnLoad(GalleryHost& host, CDataItemLineEdit* picker,
                  std::function<std::vector<boost::shared_ptr<Record>>()> fetch, const QString& what)
 {
     auto handingOver = std::make_shared<bool>(false);
-    QObject::connect(&host, &GalleryHost::eventDelivered, picker,
-                     [&host, picker, fetch, what, handingOver](int id, int p1, int p2, const QString&, void*) {
-                         if (id != zuvaluation::Event::DataItemChanged || p1 != picker->getLineEdit()->id() || p2 != 0 || *handingOver)
-                             return;
-                         QTimer::singleShot(0, picker, [&host, picker, fetch, what, handingOver] {
-                             const std::vector<boost::shared_ptr<Record>> records = fetch();
-                             const std::vector<hhservice::IDataPtr> datas(records.begin(), records.end());
-                             host.note(QStringLiteral("宿主回传 %1 条%2").arg(datas.size()).arg(what));
-                             *handingOver = true;
-                             QMetaObject::invokeMethod(picker, "slotOnDataCallBack", Qt::DirectConnection,
-                                                       QGenericArgument("vector<hhservice::IDataPtr>", &datas));
-                             *handingOver = false;
-                         });
-                     });
+    QObject::connect(
+        &host, &GalleryHost::eventDelivered, picker,
+        [&host, picker, fetch, what, handingOver](int id, int p1, int p2, const QString&, void*) {
+            if (id != zuvaluation::Event::DataItemChanged || p1 != picker->getLineEdit()->id()
+                || p2 != 0 || *handingOver)
+                return;
+            QTimer::singleShot(0, picker, [&host, picker, fetch, what, handingOver] {
+                const std::vector<boost::shared_ptr<Record>> records = fetch();
+                const std::vector<hhservice::IDataPtr> datas(records.begin(), records.end());
+                host.note(QStringLiteral("宿主回传 %1 条%2").arg(datas.size()).arg(what));
+                *handingOver = true;
+                QMetaObject::invokeMethod(picker, "slotOnDataCallBack", Qt::DirectConnection,
+                                          QGenericArgument("vector<hhservice::IDataPtr>", &datas));
+                *handingOver = false;
+            });
+        });
 }
 
 } // namespace
@@ -193,13 +196,16 @@ QWidget* createDataItemSection(GalleryHost& host)
     QGridLayout* grid = nullptr;
 
     // Clearing tables and their fields.
-    layout->addWidget(group(QStringLiteral("清算表与字段"),
-                            QStringLiteral("选定清算表后，字段只列出该表的字段（按表过滤）；清空清算表后恢复全部字段。"),
-                            grid));
-    auto* tablePicker = makePicker(kTablePicker, zuvaluation::DataType::ClearTable, "清算表", section,
-                                   QStringLiteral("清算表代码、名称或拼音首字母"));
-    auto* fieldPicker = makePicker(kFieldPicker, zuvaluation::DataType::ClearTableField, "清算表字段", section,
-                                   QStringLiteral("字段代码、名称或拼音首字母"));
+    layout->addWidget(
+        group(QStringLiteral("清算表与字段"),
+              QStringLiteral(
+                  "选定清算表后，字段只列出该表的字段（按表过滤）；清空清算表后恢复全部字段。"),
+              grid));
+    auto* tablePicker = makePicker(kTablePicker, zuvaluation::DataType::ClearTable, "清算表",
+                                   section, QStringLiteral("清算表代码、名称或拼音首字母"));
+    auto* fieldPicker =
+        makePicker(kFieldPicker, zuvaluation::DataType::ClearTableField, "清算表字段", section,
+                   QStringLiteral("字段代码、名称或拼音首字母"));
     states.append({tablePicker, addRow(grid, QStringLiteral("清算表"), tablePicker)});
     states.append({fieldPicker, addRow(grid, QStringLiteral("字段"), fieldPicker)});
     auto fieldOwner = std::make_shared<long long>(-1);
@@ -220,8 +226,9 @@ QWidget* createDataItemSection(GalleryHost& host)
     new FocusHook(fieldPicker->getLineEdit(), narrowFields);
 
     // Des-tables narrowed by the key.
-    layout->addWidget(group(QStringLiteral("目标表"),
-                            QStringLiteral("目标表按键值（所属清算配置的 ID）过滤；键值为空或 0 时列出全部。"), grid));
+    layout->addWidget(group(
+        QStringLiteral("目标表"),
+        QStringLiteral("目标表按键值（所属清算配置的 ID）过滤；键值为空或 0 时列出全部。"), grid));
     auto* keyChoice = new QComboBox;
     keyChoice->setObjectName("desTableKey");
     keyChoice->addItem(QStringLiteral("全部（键值为空）"), QString());
@@ -229,14 +236,15 @@ QWidget* createDataItemSection(GalleryHost& host)
         se::CClearConfigMgr::List<hhservice::CClearConfig> configs;
         manager->getClearConfig(configs);
         for (const auto& config : configs)
-            keyChoice->addItem(QStringLiteral("%1 %2").arg(QString::fromStdString(config->getCode()),
-                                                        QString::fromStdString(config->getName())),
-                               QString::number(config->getId()));
+            keyChoice->addItem(
+                QStringLiteral("%1 %2").arg(QString::fromStdString(config->getCode()),
+                                            QString::fromStdString(config->getName())),
+                QString::number(config->getId()));
     }
     grid->addWidget(new QLabel(QStringLiteral("键值")), 0, 0);
     grid->addWidget(keyChoice, 0, 1);
-    auto* desPicker = makePicker(kDesTablePicker, zuvaluation::DataType::ClearDesTable, "目标表", section,
-                                 QStringLiteral("目标表代码、名称或拼音首字母"));
+    auto* desPicker = makePicker(kDesTablePicker, zuvaluation::DataType::ClearDesTable, "目标表",
+                                 section, QStringLiteral("目标表代码、名称或拼音首字母"));
     states.append({desPicker, addRow(grid, QStringLiteral("目标表"), desPicker)});
     QObject::connect(keyChoice, QOverload<int>::of(&QComboBox::currentIndexChanged), desPicker,
                      [keyChoice, desPicker](int index) {
@@ -245,27 +253,36 @@ QWidget* createDataItemSection(GalleryHost& host)
                      });
 
     // Clearing configurations and sub-configurations, served by the host.
-    layout->addWidget(group(QStringLiteral("清算配置与子配置"),
-                            QStringLiteral("清算配置由宿主在收到加载事件 %1 后回传；选定清算配置后，子配置只列出它的子配置。").arg(zuvaluation::Event::DataItemChanged),
-                            grid));
-    auto* configPicker = makePicker(kConfigPicker, zuvaluation::DataType::ClearConfig, "清算配置", section,
-                                    QStringLiteral("配置代码、名称或拼音首字母"));
-    auto* subPicker = makePicker(kSubConfigPicker, zuvaluation::DataType::ClearSubConfig, "清算子配置", section,
-                                 QStringLiteral("先选择清算配置"));
+    layout->addWidget(group(
+        QStringLiteral("清算配置与子配置"),
+        QStringLiteral(
+            "清算配置由宿主在收到加载事件 %1 后回传；选定清算配置后，子配置只列出它的子配置。")
+            .arg(zuvaluation::Event::DataItemChanged),
+        grid));
+    auto* configPicker = makePicker(kConfigPicker, zuvaluation::DataType::ClearConfig, "清算配置",
+                                    section, QStringLiteral("配置代码、名称或拼音首字母"));
+    auto* subPicker = makePicker(kSubConfigPicker, zuvaluation::DataType::ClearSubConfig,
+                                 "清算子配置", section, QStringLiteral("先选择清算配置"));
     states.append({configPicker, addRow(grid, QStringLiteral("清算配置"), configPicker)});
     states.append({subPicker, addRow(grid, QStringLiteral("子配置"), subPicker)});
-    serveOnLoad<hhservice::CClearConfig>(host, configPicker, [] {
-        se::CClearConfigMgr::List<hhservice::CClearConfig> records;
-        if (const auto manager = clearMgr())
-            manager->getClearConfig(records);
-        return records;
-    }, QStringLiteral("清算配置"));
-    serveOnLoad<hhservice::CClearSubConfig>(host, subPicker, [] {
-        se::CClearConfigMgr::List<hhservice::CClearSubConfig> records;
-        if (const auto manager = clearMgr())
-            manager->getClearSubConfig(records);
-        return records;
-    }, QStringLiteral("清算子配置"));
+    serveOnLoad<hhservice::CClearConfig>(
+        host, configPicker,
+        [] {
+            se::CClearConfigMgr::List<hhservice::CClearConfig> records;
+            if (const auto manager = clearMgr())
+                manager->getClearConfig(records);
+            return records;
+        },
+        QStringLiteral("清算配置"));
+    serveOnLoad<hhservice::CClearSubConfig>(
+        host, subPicker,
+        [] {
+            se::CClearConfigMgr::List<hhservice::CClearSubConfig> records;
+            if (const auto manager = clearMgr())
+                manager->getClearSubConfig(records);
+            return records;
+        },
+        QStringLiteral("清算子配置"));
     auto subOwner = std::make_shared<long long>(-2);
     auto narrowSubs = [configPicker, subPicker, subOwner] {
         const long long config = configPicker->getItemId();
@@ -279,43 +296,47 @@ QWidget* createDataItemSection(GalleryHost& host)
 
     // A custom list.
     layout->addWidget(group(QStringLiteral("自定义列表"),
-                            QStringLiteral("宿主直接给出的文本列表（setCustomDatas），没有名称。"), grid));
-    auto* currencyPicker = makePicker(kCurrencyPicker, 9001, "币种", section,
-                                      QStringLiteral("币种代码"));
+                            QStringLiteral("宿主直接给出的文本列表（setCustomDatas），没有名称。"),
+                            grid));
+    auto* currencyPicker =
+        makePicker(kCurrencyPicker, 9001, "币种", section, QStringLiteral("币种代码"));
     states.append({currencyPicker, addRow(grid, QStringLiteral("币种"), currencyPicker)});
     layout->addStretch(1);
 
     // Every event refreshes the lines; a choice of a table or configuration narrows the picker
     // below it.
-    QObject::connect(&host, &GalleryHost::eventDelivered, section,
-                     [states, narrowFields, narrowSubs](int id, int p1, int p2, const QString&, void*) {
-                         if (id == zuvaluation::Event::DataItemChanged && p2 == 1 && p1 == kTablePicker)
-                             narrowFields();
-                         if (id == zuvaluation::Event::DataItemChanged && p2 == 1 && p1 == kConfigPicker)
-                             narrowSubs();
-                         // A cascade changes the picker below without an event of its own.
-                         for (const auto& entry : states)
-                             showState(entry.first, entry.second);
-                     });
+    QObject::connect(
+        &host, &GalleryHost::eventDelivered, section,
+        [states, narrowFields, narrowSubs](int id, int p1, int p2, const QString&, void*) {
+            if (id == zuvaluation::Event::DataItemChanged && p2 == 1 && p1 == kTablePicker)
+                narrowFields();
+            if (id == zuvaluation::Event::DataItemChanged && p2 == 1 && p1 == kConfigPicker)
+                narrowSubs();
+            // A cascade changes the picker below without an event of its own.
+            for (const auto& entry : states)
+                showState(entry.first, entry.second);
+        });
 
     // The section's events reach the host only once the window has placed it.
-    QTimer::singleShot(0, section, [&host, states, tablePicker, fieldPicker, desPicker, configPicker,
-                                    subPicker, currencyPicker] {
-        tablePicker->updateData();
-        QElapsedTimer timer;
-        timer.start();
-        fieldPicker->updateData();
-        host.note(QStringLiteral("字段加载 %1 条，用时 %2 ms")
-                      .arg(fieldPicker->getAllItemDatas().size())
-                      .arg(timer.elapsed()));
-        desPicker->updateData();
-        configPicker->updateData();
-        subPicker->setFilter(-1LL, zuvaluation::FDT_OwnerId);
-        subPicker->updateData();
-        currencyPicker->setCustomDatas({"CNY", "USD", "HKD", "EUR", "JPY", "GBP", "AUD", "SGD", "CHF"});
-        currencyPicker->setItem(QStringLiteral("CNY"));
-        for (const auto& entry : states)
-            showState(entry.first, entry.second);
-    });
+    QTimer::singleShot(0, section,
+                       [&host, states, tablePicker, fieldPicker, desPicker, configPicker, subPicker,
+                        currencyPicker] {
+                           tablePicker->updateData();
+                           QElapsedTimer timer;
+                           timer.start();
+                           fieldPicker->updateData();
+                           host.note(QStringLiteral("字段加载 %1 条，用时 %2 ms")
+                                         .arg(fieldPicker->getAllItemDatas().size())
+                                         .arg(timer.elapsed()));
+                           desPicker->updateData();
+                           configPicker->updateData();
+                           subPicker->setFilter(-1LL, zuvaluation::FDT_OwnerId);
+                           subPicker->updateData();
+                           currencyPicker->setCustomDatas(
+                               {"CNY", "USD", "HKD", "EUR", "JPY", "GBP", "AUD", "SGD", "CHF"});
+                           currencyPicker->setItem(QStringLiteral("CNY"));
+                           for (const auto& entry : states)
+                               showState(entry.first, entry.second);
+                       });
     return section;
 }

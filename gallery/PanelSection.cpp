@@ -36,7 +36,8 @@ struct ProductGroup
 };
 
 const QVector<ProductGroup> kGroups = {
-    {"股票型基金", {{"成长精选混合", "000101"}, {"价值优选股票", "000102"}, {"科技创新灵活配置", "000103"}}},
+    {"股票型基金",
+     {{"成长精选混合", "000101"}, {"价值优选股票", "000102"}, {"科技创新灵活配置", "000103"}}},
     {"债券型基金", {{"稳健收益债券", "000201"}, {"中短债增强", "000202"}}},
     {"货币市场基金", {{"现金宝货币A", "000301"}, {"现金宝货币B", "000302"}}},
     {"专户理财", {{"睿享一号集合计划", "S00401"}, {"睿享二号集合计划", "S00402"}}},
@@ -73,9 +74,10 @@ public:
             groupRow->setHideBtn(false);
             for (const Product& product : group.products) {
                 auto* item = new QTreeWidgetItem(groupItem);
-                auto* row = addRow(item, id++, QStringLiteral("%1（%2）")
-                                                   .arg(QString::fromUtf8(product.name),
-                                                        QString::fromUtf8(product.code)));
+                auto* row = addRow(item, id++,
+                                   QStringLiteral("%1（%2）")
+                                       .arg(QString::fromUtf8(product.name),
+                                            QString::fromUtf8(product.code)));
                 row->setTextLeftWidth(kProductIndent);
             }
             groupItem->setExpanded(m_tree->topLevelItemCount() <= 2);
@@ -86,10 +88,13 @@ public:
                     rowOf(m_tree, groupItem->child(i))->setSelected(true);
             }
         }
-        QObject::connect(m_tree, &QTreeWidget::itemExpanded, m_tree,
-                         [this](QTreeWidgetItem* item) { rowOf(m_tree, item)->setExpandImage(true); });
+        QObject::connect(m_tree, &QTreeWidget::itemExpanded, m_tree, [this](QTreeWidgetItem* item) {
+            rowOf(m_tree, item)->setExpandImage(true);
+        });
         QObject::connect(m_tree, &QTreeWidget::itemCollapsed, m_tree,
-                         [this](QTreeWidgetItem* item) { rowOf(m_tree, item)->setExpandImage(false); });
+                         [this](QTreeWidgetItem* item) {
+                             rowOf(m_tree, item)->setExpandImage(false);
+                         });
     }
 
     QTreeWidget* widget() const { return m_tree; }
@@ -121,12 +126,14 @@ private:
         auto* row = new CProductInfoTreeItemWidget(id, text, nullptr);
         m_tree->setItemWidget(item, 0, row);
         QObject::connect(row, &CProductInfoTreeItemWidget::sigClick, m_tree,
-                         [this, item](int rowId, const QString& rowText, int button, bool checkBox) {
+                         [this, item](int rowId, const QString& rowText, int button,
+                                      bool checkBox) {
                              onClick(item, rowId, rowText, button, checkBox);
                          });
         QObject::connect(row, &CProductInfoTreeItemWidget::sigDoubleClick, m_tree,
                          [this](int rowId, const QString& rowText) {
-                             m_host.note(QStringLiteral("sigDoubleClick(%1, %2)").arg(rowId).arg(rowText));
+                             m_host.note(
+                                 QStringLiteral("sigDoubleClick(%1, %2)").arg(rowId).arg(rowText));
                          });
         return row;
     }
@@ -232,7 +239,8 @@ const Field kFields[] = {
     {"估值基准日", "2026-12-22", "估值以该日收盘后的市场价格为准；遇节假日顺延至下一个交易日。"},
     {"净值精度", "4", "单位净值保留的小数位数，取值 2 至 8，超出部分四舍五入。"},
     {"清算代码", "QS2026001", "清算代码由前缀 QS、四位年份和三位流水号组成，保存后不能修改。"},
-    {"成本计价", "移动加权平均", "证券成本的结转方法。改为先进先出后，自下一个估值日起生效，已出具的估值表不受影响。"},
+    {"成本计价", "移动加权平均",
+     "证券成本的结转方法。改为先进先出后，自下一个估值日起生效，已出具的估值表不受影响。"},
 };
 
 CBaseHeaderWidget* explainedFieldsPanel()
@@ -271,8 +279,8 @@ CBaseHeaderWidget* explainedFieldsPanel()
         rowLayout->addStretch(1);
         layout->addRow(QString::fromUtf8(field.label), row);
     }
-    auto* hint = new QLabel(QStringLiteral("把鼠标停在 ⓘ 上查看字段说明：说明在图标右下角打开，移开即关闭。"),
-                            form);
+    auto* hint = new QLabel(
+        QStringLiteral("把鼠标停在 ⓘ 上查看字段说明：说明在图标右下角打开，移开即关闭。"), form);
     hint->setWordWrap(true);
     hint->setStyleSheet("color: #6b7280;");
     layout->addRow(hint);

@@ -8,9 +8,9 @@
 #include <zuvaluation/CVStandardHpfTable.h>
 
 #include <zuvaluation/platform/config/CConfigCenter.h>
+#include <zuvaluation/platform/core/WQString.h>
 #include <zuvaluation/platform/table/CBaseTableColumnCheckBoxDelegate.h>
 #include <zuvaluation/platform/table/IBaseHpfTableModel.h>
-#include <zuvaluation/platform/core/WQString.h>
 
 #include <boost/make_shared.hpp>
 
@@ -42,7 +42,9 @@ protected:
     bool handleEvent(int id, int p1, int p2, QString text, void* data) override
     {
         const bool result = zuvaluation::CVStandardHpfTable::handleEvent(id, p1, p2, text, data);
-        if ((id == WQ::Event::TableCheckAll || id == WQ::Event::TableCheckRow || id == WQ::Event::TableCheckSelection) && onCheckEvent)
+        if ((id == WQ::Event::TableCheckAll || id == WQ::Event::TableCheckRow
+             || id == WQ::Event::TableCheckSelection)
+            && onCheckEvent)
             onCheckEvent(id, p2, text);
         return result;
     }
@@ -68,9 +70,16 @@ const char* const kStates[] = {"已清算", "待清算", "已清算", "清算失
 
 QStringList recordColumns()
 {
-    return {QString(), QStringLiteral("清算编号"), QStringLiteral("证券代码"), QStringLiteral("证券名称"),
-            QStringLiteral("市场"), QStringLiteral("业务类型"), QStringLiteral("成交数量"),
-            QStringLiteral("成交价格"), QStringLiteral("清算金额"), QStringLiteral("清算状态"),
+    return {QString(),
+            QStringLiteral("清算编号"),
+            QStringLiteral("证券代码"),
+            QStringLiteral("证券名称"),
+            QStringLiteral("市场"),
+            QStringLiteral("业务类型"),
+            QStringLiteral("成交数量"),
+            QStringLiteral("成交价格"),
+            QStringLiteral("清算金额"),
+            QStringLiteral("清算状态"),
             QStringLiteral("备注")};
 }
 
@@ -80,7 +89,7 @@ DataPtr clearingRecord(int i)
     const Security& s = kSecurities[i % 16];
     const int quantity = 100 * (1 + (i * 37) % 300);
     const int cents = 500 + (i * 7919) % 9500;
-    const long long amount = (long long)(quantity) * cents;
+    const long long amount = static_cast<long long>(quantity) * cents;
     const QString code = QStringLiteral("QS20240315%1").arg(i + 1, 7, 10, QLatin1Char('0'));
     QString note;
     if (i % 23 == 4)
@@ -89,17 +98,18 @@ DataPtr clearingRecord(int i)
         note = QStringLiteral("\"补\"录");
     else if (i % 11 == 7)
         note = QStringLiteral("人工复核");
-    const QStringList cells{QString(),
-                            code,
-                            QString::fromUtf8(s.code),
-                            QString::fromUtf8(s.name),
-                            QString::fromUtf8(s.market),
-                            QString::fromUtf8(kKinds[i % 5]),
-                            QString::number(quantity),
-                            QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0')),
-                            QStringLiteral("%1.%2").arg(amount / 100).arg(amount % 100, 2, 10, QLatin1Char('0')),
-                            QString::fromUtf8(kStates[(i / 3) % 5]),
-                            note};
+    const QStringList cells{
+        QString(),
+        code,
+        QString::fromUtf8(s.code),
+        QString::fromUtf8(s.name),
+        QString::fromUtf8(s.market),
+        QString::fromUtf8(kKinds[i % 5]),
+        QString::number(quantity),
+        QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0')),
+        QStringLiteral("%1.%2").arg(amount / 100).arg(amount % 100, 2, 10, QLatin1Char('0')),
+        QString::fromUtf8(kStates[(i / 3) % 5]),
+        note};
     return boost::make_shared<WQ::CHpfTextTableData>(code, cells);
 }
 
@@ -118,7 +128,8 @@ int fillConfigFields(WQ::IBaseHpfTableModel& model)
 {
     std::vector<boost::shared_ptr<hhservice::CClearTableField>> fields;
     utils::CSingletonT<se::CConfigCenter>::instance()->getClearMgr()->getClearTableField(fields);
-    model.setColumns({QString(), QStringLiteral("字段标识"), QStringLiteral("所属清算表"), QStringLiteral("字段名称")},
+    model.setColumns({QString(), QStringLiteral("字段标识"), QStringLiteral("所属清算表"),
+                      QStringLiteral("字段名称")},
                      {10, 4, 4, 10});
     std::vector<DataPtr> datas;
     for (const auto& field : fields) {
@@ -198,15 +209,18 @@ QWidget* createTableSection(GalleryHost& host)
     status->setObjectName("tableStatus");
     layout->addWidget(status);
     auto refresh = [table, status] {
-        status->setText(QStringLiteral("共 %1 行，已勾选 %2 条，选中 %3 行。右键可复制选中行；Ctrl+A 勾选全部。")
-                            .arg(table->rowCount())
-                            .arg(table->getCheckDelegate() ? table->getCheckDelegate()->checkedCount() : 0)
-                            .arg(table->selectedCount()));
+        status->setText(
+            QStringLiteral(
+                "共 %1 行，已勾选 %2 条，选中 %3 行。右键可复制选中行；Ctrl+A 勾选全部。")
+                .arg(table->rowCount())
+                .arg(table->getCheckDelegate() ? table->getCheckDelegate()->checkedCount() : 0)
+                .arg(table->selectedCount()));
     };
     refresh();
 
     table->onCheckEvent = [&host, refresh](int id, int p2, const QString& text) {
-        host.note(QStringLiteral("表格勾选列事件 %1：p2 = %2，text = %3").arg(id).arg(p2).arg(text));
+        host.note(
+            QStringLiteral("表格勾选列事件 %1：p2 = %2，text = %3").arg(id).arg(p2).arg(text));
         refresh();
     };
     QObject::connect(table, &WQ::IBaseTable::sigSelectionChanged, section, refresh);
@@ -216,7 +230,8 @@ QWidget* createTableSection(GalleryHost& host)
     QObject::connect(readSelected, &QPushButton::clicked, section, [&host, table] {
         const DataPtr one = table->getSelectData();
         host.note(QStringLiteral("getSelectData：%1；getSelectDatas：%2")
-                      .arg(one ? one->columnText(1) : QStringLiteral("(空)"), describe(table->getSelectDatas())));
+                      .arg(one ? one->columnText(1) : QStringLiteral("(空)"),
+                           describe(table->getSelectDatas())));
     });
     QObject::connect(checkSome, &QPushButton::clicked, section, [model, table, refresh] {
         QList<QString> values;
@@ -236,7 +251,9 @@ QWidget* createTableSection(GalleryHost& host)
             break;
         case 2:
             fillRecords(*model, rows->value());
-            host.note(QStringLiteral("生成 %1 行清算记录：%2 ms").arg(rows->value()).arg(timer.elapsed()));
+            host.note(QStringLiteral("生成 %1 行清算记录：%2 ms")
+                          .arg(rows->value())
+                          .arg(timer.elapsed()));
             break;
         default:
             fillRecords(*model, 48);

@@ -17,8 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -96,7 +96,8 @@ struct CommandLine
     QCommandLineParser parser;
     const QCommandLineOption screenshot{"screenshot", "Render the window to a PNG file and exit.",
                                         "file"};
-    const QCommandLineOption data{"data", "Load the clearing records from a JSON data set.", "file"};
+    const QCommandLineOption data{"data", "Load the clearing records from a JSON data set.",
+                                  "file"};
     const QCommandLineOption section{"section", "Show this section first (by its tab title).",
                                      "name"};
     const QCommandLineOption theme{"theme", "Start with this theme.", "name"};
@@ -126,7 +127,8 @@ bool displayAvailable(int argc, char* argv[])
         if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
             return true;
     }
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+           || !qEnvironmentVariableIsEmpty("DISPLAY")
            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #else
     Q_UNUSED(argc)
@@ -147,8 +149,10 @@ int main(int argc, char* argv[])
         commandLine.parser.process(parsing);
     }
     if (!displayAvailable(argc, argv)) {
-        std::fprintf(stderr, "zuvaluation-gallery: no display found. Without one, render the gallery "
-                             "to a picture: QT_QPA_PLATFORM=offscreen zuvaluation-gallery --screenshot FILE\n");
+        std::fprintf(
+            stderr,
+            "zuvaluation-gallery: no display found. Without one, render the gallery "
+            "to a picture: QT_QPA_PLATFORM=offscreen zuvaluation-gallery --screenshot FILE\n");
         return 1;
     }
 
@@ -170,12 +174,14 @@ int main(int argc, char* argv[])
 
     se::CConfigCenter* center = utils::CSingletonT<se::CConfigCenter>::instance();
     QString error;
-    const QString dataFile = parser.isSet(data) ? parser.value(data) : QStringLiteral(":/gallery/sample.json");
+    const QString dataFile =
+        parser.isSet(data) ? parser.value(data) : QStringLiteral(":/gallery/sample.json");
     if (!center->loadFile(dataFile, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
-    if (parser.isSet(theme) && !utils::CSingletonT<WQ::CUiResource>::instance()->setTheme(parser.value(theme))) {
+    if (parser.isSet(theme)
+        && !utils::CSingletonT<WQ::CUiResource>::instance()->setTheme(parser.value(theme))) {
         std::fprintf(stderr, "unknown theme: %s\n", qPrintable(parser.value(theme)));
         return 2;
     }
@@ -187,7 +193,8 @@ int main(int argc, char* argv[])
         bool ok = false;
         options.generatedFields = parser.value(fields).toInt(&ok);
         if (!ok || options.generatedFields < 0) {
-            std::fprintf(stderr, "--fields needs a count, not %s\n", qPrintable(parser.value(fields)));
+            std::fprintf(stderr, "--fields needs a count, not %s\n",
+                         qPrintable(parser.value(fields)));
             return 2;
         }
     }

@@ -167,7 +167,8 @@ int main(int argc, char** argv)
         bare.setGeometry(600, 10, 256, 200);
         bare.show();
 
-        const QString pinyin = initialsOf(candidates.value(QStringLiteral("F%1").arg(count / 2, 6, 10, QLatin1Char('0'))));
+        const QString pinyin = initialsOf(
+            candidates.value(QStringLiteral("F%1").arg(count / 2, 6, 10, QLatin1Char('0'))));
         std::vector<Step> steps = {
             {"", "\"\" (all rows)"},
             {"F", "\"F\" (first key after all)"},

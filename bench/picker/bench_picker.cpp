@@ -20,8 +20,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
-#include <QKeySequence>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -42,16 +42,16 @@ const Column kColumns[] = {
     {"ZQDM", "证券代码"}, {"ZQMC", "证券名称"}, {"SCDM", "市场代码"}, {"YWRQ", "业务日期"},
     {"ZHDM", "账户代码"}, {"XWDM", "席位代码"}, {"CJBH", "成交编号"}, {"CJSJ", "成交时间"},
     {"CJSL", "成交数量"}, {"CJJG", "成交价格"}, {"CJJE", "成交金额"}, {"MMFX", "买卖方向"},
-    {"WTBH", "委托编号"}, {"YJ", "佣金"}, {"YHS", "印花税"}, {"GHF", "过户费"},
-    {"JSF", "经手费"}, {"ZGF", "证管费"}, {"JSRQ", "交收日期"}, {"JSJE", "交收金额"},
+    {"WTBH", "委托编号"}, {"YJ", "佣金"},       {"YHS", "印花税"},    {"GHF", "过户费"},
+    {"JSF", "经手费"},    {"ZGF", "证管费"},    {"JSRQ", "交收日期"}, {"JSJE", "交收金额"},
     {"JSSL", "交收数量"}, {"JSZT", "交收状态"}, {"QSJG", "清算机构"}, {"BZ", "币种"},
-    {"HL", "汇率"}, {"CCSL", "持仓数量"}, {"KYSL", "可用数量"}, {"DJSL", "冻结数量"},
-    {"CBJE", "成本金额"}, {"SZ", "市值"}, {"FDYK", "浮动盈亏"}, {"DZJG", "对账结果"},
+    {"HL", "汇率"},       {"CCSL", "持仓数量"}, {"KYSL", "可用数量"}, {"DJSL", "冻结数量"},
+    {"CBJE", "成本金额"}, {"SZ", "市值"},       {"FDYK", "浮动盈亏"}, {"DZJG", "对账结果"},
     {"QSJE", "清算金额"}, {"YSJE", "应收金额"}, {"YFJE", "应付金额"}, {"ZJYE", "资金余额"},
-    {"BFJ", "备付金"}, {"BZJ", "保证金"}, {"FYLX", "费用类型"}, {"FYJE", "费用金额"},
-    {"FL", "费率"}, {"JTRQ", "计提日期"}, {"QYLX", "权益类型"}, {"DJR", "登记日"},
-    {"CQR", "除权日"}, {"PXR", "派息日"}, {"GZRQ", "估值日期"}, {"GZJG", "估值价格"},
-    {"JZ", "净值"}, {"LJJZ", "累计净值"},
+    {"BFJ", "备付金"},    {"BZJ", "保证金"},    {"FYLX", "费用类型"}, {"FYJE", "费用金额"},
+    {"FL", "费率"},       {"JTRQ", "计提日期"}, {"QYLX", "权益类型"}, {"DJR", "登记日"},
+    {"CQR", "除权日"},    {"PXR", "派息日"},    {"GZRQ", "估值日期"}, {"GZJG", "估值价格"},
+    {"JZ", "净值"},       {"LJJZ", "累计净值"},
 };
 constexpr int kColumnCount = sizeof(kColumns) / sizeof(kColumns[0]);
 
@@ -92,16 +92,11 @@ struct Stroke
 // Typing "t0123_zqdm" (underscore with Shift, as a keyboard sends it): the first keys match
 // nearly every field, the later ones narrow to a handful.
 const Stroke kStrokes[] = {
-    {"", Qt::Key_T, Qt::NoModifier},
-    {"t", Qt::Key_0, Qt::NoModifier},
-    {"t0", Qt::Key_1, Qt::NoModifier},
-    {"t01", Qt::Key_2, Qt::NoModifier},
-    {"t012", Qt::Key_3, Qt::NoModifier},
-    {"t0123", Qt::Key_Underscore, Qt::ShiftModifier},
-    {"t0123_", Qt::Key_Z, Qt::NoModifier},
-    {"t0123_z", Qt::Key_Q, Qt::NoModifier},
-    {"zq", Qt::Key_D, Qt::NoModifier},
-    {"zqd", Qt::Key_M, Qt::NoModifier},
+    {"", Qt::Key_T, Qt::NoModifier},       {"t", Qt::Key_0, Qt::NoModifier},
+    {"t0", Qt::Key_1, Qt::NoModifier},     {"t01", Qt::Key_2, Qt::NoModifier},
+    {"t012", Qt::Key_3, Qt::NoModifier},   {"t0123", Qt::Key_Underscore, Qt::ShiftModifier},
+    {"t0123_", Qt::Key_Z, Qt::NoModifier}, {"t0123_z", Qt::Key_Q, Qt::NoModifier},
+    {"zq", Qt::Key_D, Qt::NoModifier},     {"zqd", Qt::Key_M, Qt::NoModifier},
 };
 
 void run(int count, int repeats, const QString& only)
@@ -112,7 +107,8 @@ void run(int count, int repeats, const QString& only)
 
     WQ::CBaseWidget host("host", false, nullptr);
     host.resize(700, 100);
-    auto* edit = new zuvaluation::CDataItemLineEdit(1, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    auto* edit = new zuvaluation::CDataItemLineEdit(1, zuvaluation::DataType::ClearTableField, "",
+                                                    &host, QString());
     edit->setGeometry(10, 10, 300, 26);
     auto* peer = new QLineEdit(&host);
     peer->setGeometry(340, 10, 300, 26);
@@ -173,9 +169,10 @@ void run(int count, int repeats, const QString& only)
     const double completerSetUp = msSince(completerTimer);
 
     std::printf("\n%d table fields\n", count);
-    std::printf("  updateData: median %.1f ms over %zu runs; of it the center's copy %.1f ms and the "
-                "list's setDatas %.1f ms (QCompleter set-up on the codes: %.1f ms)\n",
-                median(loads), loads.size(), median(fetches), median(handOvers), completerSetUp);
+    std::printf(
+        "  updateData: median %.1f ms over %zu runs; of it the center's copy %.1f ms and the "
+        "list's setDatas %.1f ms (QCompleter set-up on the codes: %.1f ms)\n",
+        median(loads), loads.size(), median(fetches), median(handOvers), completerSetUp);
     std::printf("  %-12s %8s %12s %12s %8s %14s\n", "typed", "rows", "picker ms", "cold ms",
                 "QC rows", "QCompleter ms");
 
@@ -225,7 +222,8 @@ void run(int count, int repeats, const QString& only)
         std::printf("  %-12s %8d %12.2f %12.2f %8d %14.2f\n", qPrintable(text), rows, median(typed),
                     median(cold), peerRows, median(completerTimes));
     }
-    utils::CSingletonT<se::CConfigCenter>::instance()->setClearMgr(boost::make_shared<se::CClearConfigMgr>());
+    utils::CSingletonT<se::CConfigCenter>::instance()->setClearMgr(
+        boost::make_shared<se::CClearConfigMgr>());
 }
 
 void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -244,10 +242,12 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(quiet);
     QApplication app(argc, argv);
     const int repeats = argc > 1 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 9;
-    std::printf("bench_picker: medians of %d keystrokes per row; times from the key press until the "
-                "list holds its new rows\n",
-                repeats);
-    const QString counts = argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("100000,300000");
+    std::printf(
+        "bench_picker: medians of %d keystrokes per row; times from the key press until the "
+        "list holds its new rows\n",
+        repeats);
+    const QString counts =
+        argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("100000,300000");
     for (const QString& count : counts.split(QLatin1Char(',')))
         run(count.toInt(), repeats, argc > 3 ? QString::fromLatin1(argv[3]) : QString());
     return 0;

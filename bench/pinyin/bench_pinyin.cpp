@@ -117,8 +117,8 @@ int main(int argc, char* argv[])
         const double contains = nsPerCall(calls, [&] {
             int hits = 0;
             for (const CCandidate& c : candidates)
-                hits += c.code.contains(typed, Qt::CaseInsensitive) +
-                        c.name.contains(typed, Qt::CaseInsensitive);
+                hits += c.code.contains(typed, Qt::CaseInsensitive)
+                        + c.name.contains(typed, Qt::CaseInsensitive);
             return hits;
         });
         std::printf("%-8s %10d %12.1f %14.1f %12.1f\n", qPrintable(typed), matches, plain, pre,

@@ -30,15 +30,21 @@ inline QStringList cellsOf(int i)
     static const char* const kinds[] = {"买入", "卖出", "分红", "配股", "申购"};
     const int quantity = 100 * (1 + (i * 37) % 500);
     const int priceCents = 500 + (i * 7919) % 9500;
-    const long long amountCents = (long long)(quantity) * priceCents;
+    const long long amountCents = static_cast<long long>(quantity) * priceCents;
     return {codeOf(i),
             QStringLiteral("%1").arg(600000 + i % 4000, 6, 10, QLatin1Char('0')),
             QString::fromUtf8(names[i % 10]),
-            QStringLiteral("2024-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+            QStringLiteral("2024-%1-%2")
+                .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                .arg(1 + i % 28, 2, 10, QLatin1Char('0')),
             QString::fromUtf8(kinds[i % 5]),
             QString::number(quantity),
-            QStringLiteral("%1.%2").arg(priceCents / 100).arg(priceCents % 100, 2, 10, QLatin1Char('0')),
-            QStringLiteral("%1.%2").arg(amountCents / 100).arg(amountCents % 100, 2, 10, QLatin1Char('0'))};
+            QStringLiteral("%1.%2")
+                .arg(priceCents / 100)
+                .arg(priceCents % 100, 2, 10, QLatin1Char('0')),
+            QStringLiteral("%1.%2")
+                .arg(amountCents / 100)
+                .arg(amountCents % 100, 2, 10, QLatin1Char('0'))};
 }
 
 } // namespace bench

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -25,7 +26,6 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QElapsedTimer>
 
 #include <malloc.h>
 
@@ -39,12 +39,29 @@ namespace {
 
 using DataPtr = WQ::IBaseHpfTableDataPtr;
 
-enum Op { Build, PaintScreen, ScrollEnd, PaintSelected, ShowCheck, SetChecked, Checked1000, CtrlA,
-          CheckedAll, Copy, OpCount };
-const char* const kOpNames[OpCount] = {
-    "build the model", "paint one screen", "scroll to the end and paint", "paint, every row selected",
-    "showCheck", "setDatasChecked, 1,000 values", "getCheckedDatas, 1,000 checked", "Ctrl+A",
-    "getCheckedDatas, all checked", "copy 100,000 selected rows"};
+enum Op {
+    Build,
+    PaintScreen,
+    ScrollEnd,
+    PaintSelected,
+    ShowCheck,
+    SetChecked,
+    Checked1000,
+    CtrlA,
+    CheckedAll,
+    Copy,
+    OpCount
+};
+const char* const kOpNames[OpCount] = {"build the model",
+                                       "paint one screen",
+                                       "scroll to the end and paint",
+                                       "paint, every row selected",
+                                       "showCheck",
+                                       "setDatasChecked, 1,000 values",
+                                       "getCheckedDatas, 1,000 checked",
+                                       "Ctrl+A",
+                                       "getCheckedDatas, all checked",
+                                       "copy 100,000 selected rows"};
 // Operations over the whole table, which the floor measures too.
 const bool kWholeTable[OpCount] = {false, false, false, false, true, true, true, true, true, true};
 
@@ -62,7 +79,7 @@ struct Figures
 long long heapBytes()
 {
     const struct mallinfo2 info = mallinfo2();
-    return (long long)(info.uordblks) + (long long)(info.hblkhd);
+    return static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd);
 }
 
 double msOf(const std::function<void()>& work)
@@ -74,7 +91,8 @@ double msOf(const std::function<void()>& work)
 }
 
 // The median of `times` runs after one untimed warm-up run; `setup` runs before each, untimed.
-double medianOf(int times, const std::function<void()>& work, const std::function<void()>& setup = {})
+double medianOf(int times, const std::function<void()>& work,
+                const std::function<void()>& setup = {})
 {
     std::vector<double> runs;
     for (int i = -1; i < times; ++i) {
@@ -153,8 +171,13 @@ void runOurs(int rows, Figures& ours, Figures& floor)
 
     QAbstractSlider* bar = table.verticalScrollBar();
     ours.ms[PaintScreen] = medianOf(5, [&] { table.render(&image); });
-    ours.ms[ScrollEnd] = medianOf(5, [&] { bar->setValue(bar->maximum()); table.render(&image); },
-                                  [&] { bar->setValue(0); });
+    ours.ms[ScrollEnd] = medianOf(
+        5,
+        [&] {
+            bar->setValue(bar->maximum());
+            table.render(&image);
+        },
+        [&] { bar->setValue(0); });
     table.selectAll();
     ours.ms[PaintSelected] = medianOf(5, [&] { table.render(&image); });
     table.clearSelection();
@@ -174,7 +197,8 @@ void runOurs(int rows, Figures& ours, Figures& floor)
         }
         g_sink += checked.size();
     };
-    auto both = [&](Op op, const std::function<void()>& tableWork, const std::function<void()>& floorWork) {
+    auto both = [&](Op op, const std::function<void()>& tableWork,
+                    const std::function<void()>& floorWork) {
         std::vector<double> a, b;
         for (int i = -1; i < 3; ++i) {
             const double x = msOf(tableWork);
@@ -189,41 +213,52 @@ void runOurs(int rows, Figures& ours, Figures& floor)
         ours.ms[op] = a[1];
         floor.ms[op] = b[1];
     };
-    both(ShowCheck, [&] { table.showCheck(); }, [&] {
-        for (std::size_t i = 0; i < datas.size(); ++i) {
-            const int slot = model.keySlot(int(i));
-            if (slot >= 0)
-                states[std::size_t(slot)] = 6;
-        }
-    });
-    both(SetChecked, [&] { table.setDatasChecked(values, 1); }, [&] {
-        const QSet<QString> wanted(values.begin(), values.end());
-        for (std::size_t i = 0; i < datas.size(); ++i) {
-            if (datas[i])
-                states[std::size_t(model.keySlot(int(i)))] = wanted.contains(datas[i]->columnText(1)) ? 7 : 6;
-        }
-    });
-    both(Checked1000, [&] { g_sink += table.getCheckedDatas().size(); }, collect);
-    both(CtrlA, [&] { sendCtrlA(&table); }, [&] {
-        for (std::size_t i = 0; i < datas.size(); ++i) {
-            const int slot = model.keySlot(int(i));
-            if (slot >= 0)
-                states[std::size_t(slot)] = 7;
-        }
-    });
-    both(CheckedAll, [&] { g_sink += table.getCheckedDatas().size(); }, collect);
+    both(
+        ShowCheck, [&] { table.showCheck(); },
+        [&] {
+            for (std::size_t i = 0; i < datas.size(); ++i) {
+                const int slot = model.keySlot(int(i));
+                if (slot >= 0)
+                    states[std::size_t(slot)] = 6;
+            }
+        });
+    both(
+        SetChecked, [&] { table.setDatasChecked(values, 1); },
+        [&] {
+            const QSet<QString> wanted(values.begin(), values.end());
+            for (std::size_t i = 0; i < datas.size(); ++i) {
+                if (datas[i])
+                    states[std::size_t(model.keySlot(int(i)))] =
+                        wanted.contains(datas[i]->columnText(1)) ? 7 : 6;
+            }
+        });
+    both(
+        Checked1000, [&] { g_sink += table.getCheckedDatas().size(); }, collect);
+    both(
+        CtrlA, [&] { sendCtrlA(&table); },
+        [&] {
+            for (std::size_t i = 0; i < datas.size(); ++i) {
+                const int slot = model.keySlot(int(i));
+                if (slot >= 0)
+                    states[std::size_t(slot)] = 7;
+            }
+        });
+    both(
+        CheckedAll, [&] { g_sink += table.getCheckedDatas().size(); }, collect);
     table.selectRows(0, kCopyRows - 1, false);
     QAction* copy = table.menuActions().value(0);
-    both(Copy, [&] { copy->trigger(); }, [&] {
-        zuvaluation::CTsvWriter writer;
-        const int columns = model.dataColumnCount();
-        for (int row = 0; row < kCopyRows && row < rows; ++row) {
-            for (int c = 0; c < columns; ++c)
-                writer.addCell(datas[std::size_t(row)]->columnText(c));
-            writer.endRow();
-        }
-        setClipboard(writer.text());
-    });
+    both(
+        Copy, [&] { copy->trigger(); },
+        [&] {
+            zuvaluation::CTsvWriter writer;
+            const int columns = model.dataColumnCount();
+            for (int row = 0; row < kCopyRows && row < rows; ++row) {
+                for (int c = 0; c < columns; ++c)
+                    writer.addCell(datas[std::size_t(row)]->columnText(c));
+                writer.endRow();
+            }
+            setClipboard(writer.text());
+        });
     g_sink += QGuiApplication::clipboard()->text().size();
 }
 
@@ -290,13 +325,19 @@ struct PeerChecks
     std::function<void()> checkAll;
 };
 
-void runView(QTableView& view, QAbstractItemModel& model, int rows, const PeerChecks& checks, Figures& f)
+void runView(QTableView& view, QAbstractItemModel& model, int rows, const PeerChecks& checks,
+             Figures& f)
 {
     QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
     QScrollBar* bar = view.verticalScrollBar();
     f.ms[PaintScreen] = medianOf(5, [&] { view.render(&image); });
-    f.ms[ScrollEnd] = medianOf(5, [&] { bar->setValue(bar->maximum()); view.render(&image); },
-                               [&] { bar->setValue(0); });
+    f.ms[ScrollEnd] = medianOf(
+        5,
+        [&] {
+            bar->setValue(bar->maximum());
+            view.render(&image);
+        },
+        [&] { bar->setValue(0); });
     view.selectAll();
     f.ms[PaintSelected] = medianOf(5, [&] { view.render(&image); });
     view.clearSelection();
@@ -312,7 +353,8 @@ void runView(QTableView& view, QAbstractItemModel& model, int rows, const PeerCh
     f.ms[CheckedAll] = medianOf(3, [&] { g_sink += checks.checked(); });
 
     const int copyRows = std::min(kCopyRows, rows);
-    view.selectionModel()->select(QItemSelection(model.index(0, 0), model.index(copyRows - 1, bench::kColumns - 1)),
+    view.selectionModel()->select(QItemSelection(model.index(0, 0),
+                                                 model.index(copyRows - 1, bench::kColumns - 1)),
                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     f.ms[Copy] = medianOf(3, [&] {
         QModelIndexList selected = view.selectionModel()->selectedRows();
@@ -426,20 +468,26 @@ QString cell(double value, int decimals = -1)
 void report(int rows, const Figures& ours, const Figures& custom, const Figures& standard,
             const Figures& floor, double fieldRecordBytes)
 {
-    std::printf("\n### %d rows, 8 columns (ms; median of 5 paints and of 3 other runs, each after a warm-up run)\n\n", rows);
+    std::printf(
+        "\n### %d rows, 8 columns (ms; median of 5 paints and of 3 other runs, each after a warm-up run)\n\n",
+        rows);
     std::printf("| operation | CVStandardHpfTable | QTableView + custom model | QTableView + "
                 "QStandardItemModel | floor | ours / floor |\n|---|---:|---:|---:|---:|---:|\n");
     for (int op = 0; op < OpCount; ++op) {
         const double ratio = kWholeTable[op] ? ours.ms[op] / floor.ms[op] : NAN;
-        std::printf("| %s | %s | %s | %s | %s | %s |\n", kOpNames[op], qPrintable(cell(ours.ms[op])),
-                    qPrintable(cell(custom.ms[op])), qPrintable(cell(standard.ms[op])),
-                    qPrintable(cell(floor.ms[op])), qPrintable(cell(ratio)));
+        std::printf("| %s | %s | %s | %s | %s | %s |\n", kOpNames[op],
+                    qPrintable(cell(ours.ms[op])), qPrintable(cell(custom.ms[op])),
+                    qPrintable(cell(standard.ms[op])), qPrintable(cell(floor.ms[op])),
+                    qPrintable(cell(ratio)));
     }
-    std::printf("| heap bytes per row (model + view) | %s (%s with QString-field records) | %s | %s | – | – |\n",
-                qPrintable(cell(ours.bytesPerRow, 0)), qPrintable(cell(fieldRecordBytes, 0)),
-                qPrintable(cell(custom.bytesPerRow, 0)), qPrintable(cell(standard.bytesPerRow, 0)));
-    std::printf("\nOf the table's model build, %s ms went to setDatas (the key index); the rest made "
-                "the records.\n", qPrintable(cell(g_keyIndexMs)));
+    std::printf(
+        "| heap bytes per row (model + view) | %s (%s with QString-field records) | %s | %s | – | – |\n",
+        qPrintable(cell(ours.bytesPerRow, 0)), qPrintable(cell(fieldRecordBytes, 0)),
+        qPrintable(cell(custom.bytesPerRow, 0)), qPrintable(cell(standard.bytesPerRow, 0)));
+    std::printf(
+        "\nOf the table's model build, %s ms went to setDatas (the key index); the rest made "
+        "the records.\n",
+        qPrintable(cell(g_keyIndexMs)));
     std::fflush(stdout);
 }
 
@@ -473,8 +521,9 @@ int main(int argc, char* argv[])
         oursRuns.push_back(ours);
     }
     if (sizes.size() >= 2) {
-        std::printf("\n### CVStandardHpfTable, %d rows against %d rows (time ratio; rows ratio %.1f)\n\n",
-                    sizes.back(), sizes.front(), double(sizes.back()) / sizes.front());
+        std::printf(
+            "\n### CVStandardHpfTable, %d rows against %d rows (time ratio; rows ratio %.1f)\n\n",
+            sizes.back(), sizes.front(), double(sizes.back()) / sizes.front());
         std::printf("| operation | ratio |\n|---|---:|\n");
         for (int op = 0; op < OpCount; ++op)
             std::printf("| %s | %s |\n", kOpNames[op],

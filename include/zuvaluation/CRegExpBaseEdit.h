@@ -109,15 +109,15 @@ protected:
     /// Runs the length rules on `text` with this edit's messages; true when one fails.
     bool checkLength(const QString& text);
 
-    int m_nMaxSize = 50;            ///< longest accepted text; INT_MAX for none
-    int m_nMinSize = INT_MAX;       ///< shortest passing text; INT_MAX for none
-    QString m_qsError;              ///< message of the last failed check
-    bool m_bIsEmpty;                ///< an empty text passes the empty rule
+    int m_nMaxSize = 50;                  ///< longest accepted text; INT_MAX for none
+    int m_nMinSize = INT_MAX;             ///< shortest passing text; INT_MAX for none
+    QString m_qsError;                    ///< message of the last failed check
+    bool m_bIsEmpty;                      ///< an empty text passes the empty rule
     CBaseLineEdit* m_pLineEdit = nullptr; ///< the inner line edit
-    bool m_bToThousands = true;     ///< subclasses group digits
-    bool m_bChinese = true;         ///< Chinese characters allowed
-    QString m_qsOrigText;           ///< the accepted text, unformatted
-    QString m_qsRegExp;             ///< the subclasses' pattern
+    bool m_bToThousands = true;           ///< subclasses group digits
+    bool m_bChinese = true;               ///< Chinese characters allowed
+    QString m_qsOrigText;                 ///< the accepted text, unformatted
+    QString m_qsRegExp;                   ///< the subclasses' pattern
 
 private:
     bool m_bRestoring = false;

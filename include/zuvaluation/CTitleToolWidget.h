@@ -78,11 +78,12 @@ protected:
     /// event 100 of any other control is swallowed.
     bool handleEvent(int id, int p1, int p2, QString text, void* data) override;
 
-    WQ::CWidgetList* m_pMainList = nullptr;   ///< the outermost container; the content widget
-    WQ::CLineEdit* m_pFilterEdit = nullptr;   ///< the filter box; null without ToolQuery
-    QFlags<EToolFlag> m_flags;                ///< the groups the bar shows
-    bool m_bHorizontal;                       ///< one row, or a filter row above a button row
-    QMap<EToolFlag, WQ::CPushButton*> m_btnMap; ///< each flag's button (ToolQuery: the query button); not owned
+    WQ::CWidgetList* m_pMainList = nullptr; ///< the outermost container; the content widget
+    WQ::CLineEdit* m_pFilterEdit = nullptr; ///< the filter box; null without ToolQuery
+    QFlags<EToolFlag> m_flags;              ///< the groups the bar shows
+    bool m_bHorizontal;                     ///< one row, or a filter row above a button row
+    QMap<EToolFlag, WQ::CPushButton*>
+        m_btnMap; ///< each flag's button (ToolQuery: the query button); not owned
 
 private:
     /// The label, filter box and query button of ToolQuery, into `row`.

@@ -4,9 +4,9 @@
 
 #include <zuvaluation/CDataItemLineEdit.h>
 
-#include "dataitem/ClineArrowEdit.h"
 #include "dataitem/CSmartKeyboardOperator.h"
 #include "dataitem/CSmartKeyboardWidget.h"
+#include "dataitem/ClineArrowEdit.h"
 
 #include <zuvaluation/platform/core/WQTypes.h>
 #include <zuvaluation/platform/resources/CUiResource.h>
@@ -16,9 +16,9 @@
 #include <log4cxx/logger.h>
 
 #include <QDebug>
-#include <QLoggingCategory>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QMetaType>
 
 #include <cstdint>
@@ -122,12 +122,12 @@ void CDataItemLineEdit::logEvent(int id, const char* function) const
     char address[32];
     std::snprintf(address, sizeof address, "%lld",
                   static_cast<long long>(reinterpret_cast<std::intptr_t>(this)));
-    const std::string message = std::string("[") + address + "] [" +
-                                "zuvaluation::CDataItemLineEdit::handleEvent" + "] " +
-                                (boost::format("event: %1%") % id).str();
+    const std::string message = std::string("[") + address + "] ["
+                                + "zuvaluation::CDataItemLineEdit::handleEvent" + "] "
+                                + (boost::format("event: %1%") % id).str();
     logger->forcedLog(log4cxx::Level::getDebug(), message,
-                      log4cxx::spi::LocationInfo("CDataItemLineEdit", "CDataItemLineEdit",
-                                                 function, 350));
+                      log4cxx::spi::LocationInfo("CDataItemLineEdit", "CDataItemLineEdit", function,
+                                                 350));
 }
 
 bool CDataItemLineEdit::handleEvent(int id, int /*p1*/, int p2, QString text, void* data)
@@ -225,8 +225,8 @@ void CDataItemLineEdit::checkLabelVisible(bool force)
     const QFontMetrics textMetrics(*resources->getFont(QStringLiteral("fnt_default_normal")));
     const QFontMetrics labelMetrics(
         *resources->getFont(QStringLiteral("tc_fnt_quote_price_list_number")));
-    const int needed = textMetrics.horizontalAdvance(m_pLineEdit->text()) +
-                       labelMetrics.horizontalAdvance(m_pLineEdit->curLabel());
+    const int needed = textMetrics.horizontalAdvance(m_pLineEdit->text())
+                       + labelMetrics.horizontalAdvance(m_pLineEdit->curLabel());
     m_pLineEdit->setShowName(force || needed <= width());
 }
 

@@ -2,8 +2,8 @@
 
 #include <zuvaluation/CDataItemLineEdit.h>
 
-#include "dataitem/ClineArrowEdit.h"
 #include "dataitem/CSmartKeyboardWidget.h"
+#include "dataitem/ClineArrowEdit.h"
 
 #include <zuvaluation/platform/config/CConfigCenter.h>
 #include <zuvaluation/platform/core/WQString.h>
@@ -99,11 +99,26 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
 template <class Record>
 using TextOf = const std::string& (*)(const Record&);
 
-const std::string& tableText(const hhservice::CClearTableConfig& r) { return r.getDisplayText(); }
-const std::string& fieldText(const hhservice::CClearTableField& r) { return r.getDisplayText(); }
-const std::string& desText(const hhservice::CClearDesTable& r) { return r.getDisplayText(); }
-const std::string& configCode(const hhservice::CClearConfig& r) { return r.getCode(); }
-const std::string& configName(const hhservice::CClearConfig& r) { return r.getName(); }
+const std::string& tableText(const hhservice::CClearTableConfig& r)
+{
+    return r.getDisplayText();
+}
+const std::string& fieldText(const hhservice::CClearTableField& r)
+{
+    return r.getDisplayText();
+}
+const std::string& desText(const hhservice::CClearDesTable& r)
+{
+    return r.getDisplayText();
+}
+const std::string& configCode(const hhservice::CClearConfig& r)
+{
+    return r.getCode();
+}
+const std::string& configName(const hhservice::CClearConfig& r)
+{
+    return r.getName();
+}
 
 } // namespace
 
@@ -181,8 +196,9 @@ void CDataItemLineEdit::slotOnDataCallBack(const vector<hhservice::IDataPtr>& da
     std::vector<hhservice::IDataPtr> records(datas);
     switch (m_nDataType) {
     case kClearConfig:
-        collect<hhservice::CClearConfig, TextOf<hhservice::CClearConfig>>(
-            records, configCode, configName, m_mapName, m_mapId);
+        collect<hhservice::CClearConfig, TextOf<hhservice::CClearConfig>>(records, configCode,
+                                                                          configName, m_mapName,
+                                                                          m_mapId);
         break;
     case kClearTable:
         collect<hhservice::CClearTableConfig, TextOf<hhservice::CClearTableConfig>>(
@@ -193,8 +209,9 @@ void CDataItemLineEdit::slotOnDataCallBack(const vector<hhservice::IDataPtr>& da
             records, fieldText, nullptr, m_mapName, m_mapId);
         break;
     case kClearDesTable:
-        collect<hhservice::CClearDesTable, TextOf<hhservice::CClearDesTable>>(
-            records, desText, nullptr, m_mapName, m_mapId);
+        collect<hhservice::CClearDesTable, TextOf<hhservice::CClearDesTable>>(records, desText,
+                                                                              nullptr, m_mapName,
+                                                                              m_mapId);
         break;
     default:
         break; // sub-configurations get their candidates from the owner filter; other types have none
@@ -263,17 +280,16 @@ hhservice::IDataPtr CDataItemLineEdit::getItemData() const
     return hhservice::IDataPtr();
 }
 
-void CDataItemLineEdit::updateCacheDate()
-{
-}
+void CDataItemLineEdit::updateCacheDate() {}
 
 void CDataItemLineEdit::requestAgain()
 {
     log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("HHStdFile");
     if (logger && logger->isInfoEnabled()) {
-        const std::string message = (boost::format("[CDataItemLineEdit] %1% : query productInfo again") %
-                                     "zuvaluation::CDataItemLineEdit::requestAgain")
-                                        .str();
+        const std::string message =
+            (boost::format("[CDataItemLineEdit] %1% : query productInfo again")
+             % "zuvaluation::CDataItemLineEdit::requestAgain")
+                .str();
         logger->forcedLog(log4cxx::Level::getInfo(), message,
                           log4cxx::spi::LocationInfo("CDataItemLineEdit", "CDataItemLineEdit",
                                                      __PRETTY_FUNCTION__, 741));
@@ -306,7 +322,8 @@ void CDataItemLineEdit::filter()
                 }
             } else if (m_nDataType == kClearTableField && owner != -1) {
                 for (const hhservice::IDataPtr& data : m_vecDatas) {
-                    const auto field = boost::dynamic_pointer_cast<hhservice::CClearTableField>(data);
+                    const auto field =
+                        boost::dynamic_pointer_cast<hhservice::CClearTableField>(data);
                     if (!field || field->getTableId() != owner)
                         continue;
                     const QString code = WQ::sToQs(fieldText(*field));
@@ -325,9 +342,7 @@ void CDataItemLineEdit::slotOnClearData()
     filter();
 }
 
-void CDataItemLineEdit::filterCode()
-{
-}
+void CDataItemLineEdit::filterCode() {}
 
 void CDataItemLineEdit::setFilter(const std::string& value, EFDT type)
 {

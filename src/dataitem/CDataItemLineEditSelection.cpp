@@ -2,8 +2,8 @@
 
 #include <zuvaluation/CDataItemLineEdit.h>
 
-#include "dataitem/ClineArrowEdit.h"
 #include "dataitem/CSmartKeyboardWidget.h"
+#include "dataitem/ClineArrowEdit.h"
 
 #include <QRegExp>
 

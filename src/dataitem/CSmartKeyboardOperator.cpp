@@ -115,9 +115,9 @@ bool CSmartKeyboardOperator::eventFilter(QObject* watched, QEvent* event)
             }
             case Qt::Key_Return:
             case Qt::Key_Enter: {
-                const Qt::KeyboardModifiers wanted = key->key() == Qt::Key_Return
-                                                         ? Qt::KeyboardModifiers(Qt::NoModifier)
-                                                         : Qt::KeyboardModifiers(Qt::KeypadModifier);
+                const Qt::KeyboardModifiers wanted =
+                    key->key() == Qt::Key_Return ? Qt::KeyboardModifiers(Qt::NoModifier)
+                                                 : Qt::KeyboardModifiers(Qt::KeypadModifier);
                 if (modifiers != wanted)
                     break;
                 // The receiver of the signal still sees its list shown; the hide comes after.

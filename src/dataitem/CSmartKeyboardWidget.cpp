@@ -30,7 +30,10 @@ CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
 
     // A change to the rows from outside the refill (a row taken, added, edited or sorted)
     // means the rows are no longer those the refill made, so they must not be reused.
-    const auto forgetRows = [this] { m_rows.clear(); m_pRowSet.reset(); };
+    const auto forgetRows = [this] {
+        m_rows.clear();
+        m_pRowSet.reset();
+    };
     QAbstractItemModel* rowModel = model();
     connect(rowModel, &QAbstractItemModel::rowsInserted, this, forgetRows);
     connect(rowModel, &QAbstractItemModel::rowsRemoved, this, forgetRows);

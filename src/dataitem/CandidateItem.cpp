@@ -21,7 +21,7 @@ public:
     CRowBlock(size_t rows, size_t rowSize, std::shared_ptr<const void> owner)
         : m_slot(kHeader + (rowSize + kHeader - 1) / kHeader * kHeader)
         , m_capacity(rows)
-        , m_memory(static_cast<char*>(::operator new(rows * m_slot)))
+        , m_memory(static_cast<char*>(::operator new(std::size_t(rows) * m_slot)))
         , m_owner(std::move(owner))
     {
     }

@@ -142,12 +142,12 @@ struct CCandidateMatcher::CQuery
         pinyinIsFolded = exactFold && pinyinPlain == folded;
     }
 
-    QString upper;               ///< U
-    WQ::CPinyinQuery pinyin;     ///< F, for texts with their own initials
-    bool exactFold;              ///< the pool search gives QString's case-insensitive result
-    std::u16string folded;       ///< U folded, when exactFold
-    std::u16string pinyinPlain;  ///< F's symbols, for plain ASCII texts; empty when F is invalid
-    bool pinyinIsFolded;         ///< the pinyin search of a plain text repeats the substring one
+    QString upper;              ///< U
+    WQ::CPinyinQuery pinyin;    ///< F, for texts with their own initials
+    bool exactFold;             ///< the pool search gives QString's case-insensitive result
+    std::u16string folded;      ///< U folded, when exactFold
+    std::u16string pinyinPlain; ///< F's symbols, for plain ASCII texts; empty when F is invalid
+    bool pinyinIsFolded;        ///< the pinyin search of a plain text repeats the substring one
 };
 
 CCandidateMatcher::CCandidateMatcher()

@@ -14,15 +14,15 @@ namespace zuvaluation {
 /// One candidate of the keyboard wizard list, prepared once for display and matching.
 struct CCandidate
 {
-    QString code;          ///< the candidate's code (the map key)
-    QString name;          ///< the display name; may be empty
-    int firstPartLength;   ///< length of the code up to its first space
-    int foldedStart;       ///< where the case-folded code, then the folded name, begin in the pool
-    int foldedCodeLength;  ///< units of the folded code
-    int foldedNameLength;  ///< units of the folded name
-    int codeInitials;      ///< index into the initials, or -1 for a plain ASCII letter/digit code
-    int nameInitials;      ///< the same for the name
-    bool nameIsCode;       ///< the name equals the code, so its tests repeat the code's
+    QString code;         ///< the candidate's code (the map key)
+    QString name;         ///< the display name; may be empty
+    int firstPartLength;  ///< length of the code up to its first space
+    int foldedStart;      ///< where the case-folded code, then the folded name, begin in the pool
+    int foldedCodeLength; ///< units of the folded code
+    int foldedNameLength; ///< units of the folded name
+    int codeInitials;     ///< index into the initials, or -1 for a plain ASCII letter/digit code
+    int nameInitials;     ///< the same for the name
+    bool nameIsCode;      ///< the name equals the code, so its tests repeat the code's
 
     /// The row text: the code, or the code followed by "  (name)". Made when asked for: only
     /// the rows painted ask, and a copy kept for every candidate would double the load's work.
@@ -54,8 +54,8 @@ private:
     friend class CCandidateMatcher;
 
     std::vector<CCandidate> m_candidates;
-    std::u16string m_folded;                      ///< folded codes and names, back to back
-    std::vector<WQ::CPinyinInitials> m_initials;  ///< of the codes and names that need them
+    std::u16string m_folded;                     ///< folded codes and names, back to back
+    std::vector<WQ::CPinyinInitials> m_initials; ///< of the codes and names that need them
 };
 
 /// The matching engine of the keyboard wizard list, free of any widget: for a typed text and a
@@ -92,7 +92,7 @@ private:
 
     std::shared_ptr<const CCandidateSet> m_pSet;
     std::vector<int> m_matches;
-    QString m_qsLastUpper;     ///< the upper-cased text m_matches belongs to
+    QString m_qsLastUpper;          ///< the upper-cased text m_matches belongs to
     bool m_bLastNarrowable = false; ///< whether a longer text may start from m_matches
 };
 

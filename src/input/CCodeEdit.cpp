@@ -43,8 +43,8 @@ QString CCodeEdit::getInitText(QString prefix)
     const QDate today = now.date();
     const qint64 seconds =
         now.toSecsSinceEpoch() - today.startOfDay(Qt::LocalTime).toSecsSinceEpoch();
-    return prefix + QLatin1Char('_') + QLocale::c().toString(today, QStringLiteral("yyyyMMdd")) +
-           QLatin1Char('_') + QString::number(seconds);
+    return prefix + QLatin1Char('_') + QLocale::c().toString(today, QStringLiteral("yyyyMMdd"))
+           + QLatin1Char('_') + QString::number(seconds);
 }
 
 void CCodeEdit::init(QString prefix)

@@ -85,11 +85,12 @@ bool CIntegerEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
         return true;
 
     const int cursor = m_pLineEdit->cursorPosition();
-    const detail::IntegerEntry entry = detail::readIntegerEntry(
-        text, acceptedText(), m_bToThousands, m_qsRegExp, m_nMaxNum, !m_bShowing);
+    const detail::IntegerEntry entry =
+        detail::readIntegerEntry(text, acceptedText(), m_bToThousands, m_qsRegExp, m_nMaxNum,
+                                 !m_bShowing);
     if (entry.aboveMax)
-        showTypingTip(QStringLiteral("请输入不大于") + QString::number(m_nMaxNum) +
-                      QStringLiteral("的整数"));
+        showTypingTip(QStringLiteral("请输入不大于") + QString::number(m_nMaxNum)
+                      + QStringLiteral("的整数"));
 
     m_qsOrigText = entry.value;
     const QString accepted = m_bToThousands ? numberToThousands(entry.value, 0) : entry.value;
@@ -133,20 +134,20 @@ bool CIntegerEdit::checkErrors()
     const bool hasMax = m_nMaxNum != LLONG_MAX;
     if (hasMin) {
         if (hasMax && (belowMin || aboveMax)) {
-            m_qsError = QStringLiteral("请输入介于") + QString::number(m_nMinNum) +
-                        QStringLiteral("与") + QString::number(m_nMaxNum) +
-                        QStringLiteral("之间的整数");
+            m_qsError = QStringLiteral("请输入介于") + QString::number(m_nMinNum)
+                        + QStringLiteral("与") + QString::number(m_nMaxNum)
+                        + QStringLiteral("之间的整数");
             return true;
         }
         if (belowMin) {
-            m_qsError = QStringLiteral("请输入不小于") + QString::number(m_nMinNum) +
-                        QStringLiteral("的整数");
+            m_qsError = QStringLiteral("请输入不小于") + QString::number(m_nMinNum)
+                        + QStringLiteral("的整数");
             return true;
         }
     }
     if (hasMax && aboveMax) {
-        m_qsError = QStringLiteral("请输入不大于") + QString::number(m_nMaxNum) +
-                    QStringLiteral("的整数");
+        m_qsError =
+            QStringLiteral("请输入不大于") + QString::number(m_nMaxNum) + QStringLiteral("的整数");
         return true;
     }
     return checkLength(text);

@@ -177,8 +177,8 @@ void CRegExpBaseEdit::showTypingTip(const QString& message)
 QString CRegExpBaseEdit::refuseOverlong(const QString& refused)
 {
     const QString accepted = acceptedText();
-    showTypingTip(QStringLiteral("长度不能超过") + QString::number(m_nMaxSize) +
-                  QStringLiteral("个字符"));
+    showTypingTip(QStringLiteral("长度不能超过") + QString::number(m_nMaxSize)
+                  + QStringLiteral("个字符"));
     if (m_pLineEdit) {
         // The cursor goes back to where it stood before the entry that made the text too long.
         const int before = m_pLineEdit->cursorPosition() - (refused.size() - accepted.size());
@@ -211,20 +211,20 @@ bool CRegExpBaseEdit::checkLength(const QString& text)
     const int length = text.size();
     if (m_nMaxSize != INT_MAX) {
         if (m_nMinSize != INT_MAX && (length < m_nMinSize || length > m_nMaxSize)) {
-            m_qsError = QStringLiteral("请输入长度在") + QString::number(m_nMinSize) +
-                        QStringLiteral("与") + QString::number(m_nMaxSize) +
-                        QStringLiteral("个字符之间的字符串");
+            m_qsError = QStringLiteral("请输入长度在") + QString::number(m_nMinSize)
+                        + QStringLiteral("与") + QString::number(m_nMaxSize)
+                        + QStringLiteral("个字符之间的字符串");
             return true;
         }
         if (length > m_nMaxSize) {
-            m_qsError = QStringLiteral("请输入长度不大于") + QString::number(m_nMaxSize) +
-                        QStringLiteral("个字符的字符串");
+            m_qsError = QStringLiteral("请输入长度不大于") + QString::number(m_nMaxSize)
+                        + QStringLiteral("个字符的字符串");
             return true;
         }
     }
     if (m_nMinSize != INT_MAX && length < m_nMinSize) {
-        m_qsError = QStringLiteral("请输入长度不小于") + QString::number(m_nMinSize) +
-                    QStringLiteral("个字符的字符串");
+        m_qsError = QStringLiteral("请输入长度不小于") + QString::number(m_nMinSize)
+                    + QStringLiteral("个字符的字符串");
         return true;
     }
     return false;

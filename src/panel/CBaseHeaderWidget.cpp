@@ -126,8 +126,8 @@ void CBaseHeaderWidget::resizeLayout(QSize)
         return;
     }
     // A hidden first box means the host switched the whole row off; a null one does not.
-    const bool noBoxRow = m_checkBoxes.isEmpty()
-                          || (m_checkBoxes.first() && m_checkBoxes.first()->isHidden());
+    const bool noBoxRow =
+        m_checkBoxes.isEmpty() || (m_checkBoxes.first() && m_checkBoxes.first()->isHidden());
     const int rowOffset = noBoxRow ? 2 : h + 3;
     const int p = m_nCenterPadding;
     const int top = s + h + rowOffset;

@@ -22,7 +22,8 @@ CInformationTipWidget::CInformationTipWidget(QWidget* parent)
     setContentWidget(this, m_pText, 17, 3, 0, 0, true);
     m_pText->setParent(this);
 
-    m_pBackground = new WQ::CJiuGongImage(false, QStringLiteral("img_information_bg"), 15, 45, 15, 45);
+    m_pBackground =
+        new WQ::CJiuGongImage(false, QStringLiteral("img_information_bg"), 15, 45, 15, 45);
 }
 
 CInformationTipWidget::~CInformationTipWidget()

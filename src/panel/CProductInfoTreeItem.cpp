@@ -82,7 +82,8 @@ void CProductInfoTreeItemWidget::setCheckBoxEnabled(bool on)
 void CProductInfoTreeItemWidget::setExpandImage(bool on)
 {
     if (m_pExpandBtn)
-        m_pExpandBtn->setImage(on ? QStringLiteral("img_xiala") : QStringLiteral("img_icon_shouqi"));
+        m_pExpandBtn->setImage(on ? QStringLiteral("img_xiala")
+                                  : QStringLiteral("img_icon_shouqi"));
 }
 
 void CProductInfoTreeItemWidget::setHideBtn(bool hide)

@@ -202,7 +202,8 @@ void CVStandardHpfTable::toggleOne(int row)
 {
     const int index = rowID(row);
     if (liveModel()->getData(index))
-        m_pCheckDelegate->setRecordState(index, !m_pCheckDelegate->recordChecked(index), true, true);
+        m_pCheckDelegate->setRecordState(index, !m_pCheckDelegate->recordChecked(index), true,
+                                         true);
 }
 
 void CVStandardHpfTable::checkOne(int row)

@@ -89,10 +89,9 @@ char* QTest::toString(const PlainRefill& refill)
 {
     QStringList rows;
     for (const PlainRow& row : refill.rows)
-        rows << QStringLiteral("\"%1\"%2").arg(row.text,
-                                               row.data.isValid()
-                                                   ? QStringLiteral("=") + row.data.toString()
-                                                   : QStringLiteral(" (no data)"));
+        rows << QStringLiteral("\"%1\"%2")
+                    .arg(row.text, row.data.isValid() ? QStringLiteral("=") + row.data.toString()
+                                                      : QStringLiteral(" (no data)"));
     const QString text = QStringLiteral("[%1] current %2").arg(rows.join(", ")).arg(refill.current);
     return qstrdup(text.toUtf8().constData());
 }

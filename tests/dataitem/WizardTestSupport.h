@@ -17,10 +17,10 @@ class QListWidget;
 std::vector<std::function<QObject*()>>& wizardTestFactories();
 
 /// Registers a test class at start-up.
-#define WIZARD_TEST(Class)                                                                      \
-    static const bool Class##Registered = [] {                                                  \
-        wizardTestFactories().push_back([] { return new Class; });                              \
-        return true;                                                                            \
+#define WIZARD_TEST(Class)                                                                         \
+    static const bool Class##Registered = [] {                                                     \
+        wizardTestFactories().push_back([] { return new Class; });                                 \
+        return true;                                                                               \
     }()
 
 /// While it lives, drops the offscreen platform's warning that it cannot raise a window (the

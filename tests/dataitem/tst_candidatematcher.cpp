@@ -19,11 +19,10 @@ namespace {
 /// surrogate pair that has a case mapping, lone surrogates and characters with no initial.
 QStringList pieces()
 {
-    QStringList list = {"A",  "a",  "B",  "b",  "F",  "f",  "0",  "1",  "2",  " ",  "-",
-                        "_",  "&",  "Ａ", "ａ", "ｆ", "１", "银", "行", "长", "江", "重",
-                        "庆", "厦", "门", "会", "计", "股", "〇", "ß",  "SS", "İ",  "ı",
-                        "i",  "I",  "Σ",  "σ",  "ς",  "ǅ",  "K",  "k",  "é",  "É",  "·",
-                        "（", "α"};
+    QStringList list = {"A",  "a",  "B",  "b",  "F",  "f",  "0",  "1",  "2",  " ",  "-",  "_",
+                        "&",  "Ａ", "ａ", "ｆ", "１", "银", "行", "长", "江", "重", "庆", "厦",
+                        "门", "会", "计", "股", "〇", "ß",  "SS", "İ",  "ı",  "i",  "I",  "Σ",
+                        "σ",  "ς",  "ǅ",  "K",  "k",  "é",  "É",  "·",  "（", "α"};
     list << QString::fromUcs4(U"\U00010400") << QString::fromUcs4(U"\U00010428")
          << QString(QChar(0xD801)) << QString(QChar(0xDC28)) << QString(QChar(0x212A));
     return list;
@@ -156,9 +155,9 @@ void CandidateMatcherTest::refillEqualsThePlainSteps()
             if (!(actual == expected)) {
                 QScopedArrayPointer<char> a(QTest::toString(actual));
                 QScopedArrayPointer<char> e(QTest::toString(expected));
-                QFAIL(qPrintable(QStringLiteral("%1\n   actual: %2\n expected: %3")
-                                     .arg(describe(candidates, typed, showAll), a.data(),
-                                          e.data())));
+                QFAIL(
+                    qPrintable(QStringLiteral("%1\n   actual: %2\n expected: %3")
+                                   .arg(describe(candidates, typed, showAll), a.data(), e.data())));
             }
         }
     }

@@ -127,7 +127,8 @@ void LineArrowEditTest::clickOnTheArrow()
     SignalLog log(m_edit);
     QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
     QCOMPARE(log.entries, QStringList({"button"}));
-    QCOMPARE(m_panel->count(WQ::Event::ButtonClicked), 0); // the arrow's click stays inside the edit
+    QCOMPARE(m_panel->count(WQ::Event::ButtonClicked),
+             0); // the arrow's click stays inside the edit
 }
 
 void LineArrowEditTest::event5_data()
@@ -151,7 +152,8 @@ void LineArrowEditTest::otherEventsGoToTheToolkit()
 {
     SignalLog log(m_edit);
     QCOMPARE(m_edit->handleEvent(WQ::Event::TextEdited, 0, 0, QStringLiteral("x"), nullptr),
-             m_edit->WQ::CLineEdit::handleEvent(WQ::Event::TextEdited, 0, 0, QStringLiteral("x"), nullptr));
+             m_edit->WQ::CLineEdit::handleEvent(WQ::Event::TextEdited, 0, 0, QStringLiteral("x"),
+                                                nullptr));
     QVERIFY(log.entries.isEmpty());
     // Typing still reaches the host panel through the toolkit line edit.
     QTest::keyClicks(m_edit, QStringLiteral("a"));

@@ -135,16 +135,23 @@ void SmartKeyboardOperatorTest::keys_data()
     const int none = Qt::NoModifier;
     const int keypad = Qt::KeypadModifier;
     QTest::newRow("Up") << true << int(Qt::Key_Up) << none << false << true << 0;
-    QTest::newRow("Up with Ctrl") << true << int(Qt::Key_Up) << int(Qt::ControlModifier) << false << true << 0;
-    QTest::newRow("Down with Shift") << true << int(Qt::Key_Down) << int(Qt::ShiftModifier) << false << true << 0;
+    QTest::newRow("Up with Ctrl") << true << int(Qt::Key_Up) << int(Qt::ControlModifier) << false
+                                  << true << 0;
+    QTest::newRow("Down with Shift")
+        << true << int(Qt::Key_Down) << int(Qt::ShiftModifier) << false << true << 0;
     QTest::newRow("Return") << true << int(Qt::Key_Return) << none << false << false << 1;
-    QTest::newRow("Return with Shift") << true << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true << true << 0;
-    QTest::newRow("Return with keypad modifier") << true << int(Qt::Key_Return) << keypad << true << true << 0;
+    QTest::newRow("Return with Shift")
+        << true << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true << true << 0;
+    QTest::newRow("Return with keypad modifier")
+        << true << int(Qt::Key_Return) << keypad << true << true << 0;
     QTest::newRow("keypad Enter") << true << int(Qt::Key_Enter) << keypad << false << false << 1;
-    QTest::newRow("Enter without keypad") << true << int(Qt::Key_Enter) << none << true << true << 0;
-    QTest::newRow("keypad Enter with Ctrl") << true << int(Qt::Key_Enter) << (keypad | int(Qt::ControlModifier)) << true << true << 0;
+    QTest::newRow("Enter without keypad")
+        << true << int(Qt::Key_Enter) << none << true << true << 0;
+    QTest::newRow("keypad Enter with Ctrl")
+        << true << int(Qt::Key_Enter) << (keypad | int(Qt::ControlModifier)) << true << true << 0;
     QTest::newRow("Escape") << true << int(Qt::Key_Escape) << none << false << false << 0;
-    QTest::newRow("Escape with Alt") << true << int(Qt::Key_Escape) << int(Qt::AltModifier) << false << false << 0;
+    QTest::newRow("Escape with Alt")
+        << true << int(Qt::Key_Escape) << int(Qt::AltModifier) << false << false << 0;
     QTest::newRow("Tab") << true << int(Qt::Key_Tab) << none << true << false << 0;
     QTest::newRow("PageDown") << true << int(Qt::Key_PageDown) << none << true << true << 0;
     QTest::newRow("Home") << true << int(Qt::Key_Home) << none << true << true << 0;
@@ -193,9 +200,9 @@ void SmartKeyboardOperatorTest::upAndDownPastTheEnds()
         QTest::keyClick(s.edit, key);
         return s.list->currentRow();
     };
-    QCOMPARE(press(Qt::Key_Up), -1);   // above the first row: no current row
-    QCOMPARE(press(Qt::Key_Up), -1);   // Up from none keeps none
-    QCOMPARE(press(Qt::Key_Down), 0);  // Down from none: the first row
+    QCOMPARE(press(Qt::Key_Up), -1);  // above the first row: no current row
+    QCOMPARE(press(Qt::Key_Up), -1);  // Up from none keeps none
+    QCOMPARE(press(Qt::Key_Down), 0); // Down from none: the first row
     QCOMPARE(press(Qt::Key_Down), 1);
     QCOMPARE(press(Qt::Key_Down), 2);
     QCOMPARE(press(Qt::Key_Down), -1); // below the last row: none

@@ -75,8 +75,7 @@ void SmartKeyboardWidgetTest::refill_data()
     QTest::newRow("show-all, the first part equals")
         << QStringList({"A0", "A1 B"}) << "A1" << true << QStringList({"A0", "A1 B"}) << 1;
     QTest::newRow("typed text with a space never equals a first part")
-        << QStringList({"0A1 B", "A1 B"}) << "A1 B" << false << QStringList({"0A1 B", "A1 B"})
-        << 0;
+        << QStringList({"0A1 B", "A1 B"}) << "A1 B" << false << QStringList({"0A1 B", "A1 B"}) << 0;
     QTest::newRow("pinyin initials of the name")
         << QStringList({"001|中国银行", "002|长江证券", "003|重庆啤酒"}) << "yh" << false
         << QStringList({"001  (中国银行)"}) << 0;
@@ -247,12 +246,24 @@ void SmartKeyboardWidgetTest::refillUndoesChangesToTheShownRows()
     list.showList(QPoint(), "", false);
     std::unique_ptr<QListWidgetItem> taken;
     switch (change) {
-    case 0: list.item(1)->setText(QStringLiteral("changed")); break;
-    case 1: list.item(0)->setHidden(true); break;
-    case 2: taken.reset(list.takeItem(0)); break;
-    case 3: list.addItem(QStringLiteral("extra")); break;
-    case 4: list.sortItems(Qt::DescendingOrder); break;
-    case 5: list.item(1)->setFlags(Qt::NoItemFlags); break;
+    case 0:
+        list.item(1)->setText(QStringLiteral("changed"));
+        break;
+    case 1:
+        list.item(0)->setHidden(true);
+        break;
+    case 2:
+        taken.reset(list.takeItem(0));
+        break;
+    case 3:
+        list.addItem(QStringLiteral("extra"));
+        break;
+    case 4:
+        list.sortItems(Qt::DescendingOrder);
+        break;
+    case 5:
+        list.item(1)->setFlags(Qt::NoItemFlags);
+        break;
     }
     for (const QString& typed : {QStringLiteral("a"), QStringLiteral("")}) {
         list.showList(QPoint(), typed, false);

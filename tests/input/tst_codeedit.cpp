@@ -82,21 +82,18 @@ void TestCodeEdit::checkErrors_data()
 
     const QString pass;
     const QString format = QStringLiteral("请输入正确格式的字符串!");
-    QTest::newRow("letters, digits and underscore") << "Ab_09" << false << true << INT_MAX
-                                                    << pass;
+    QTest::newRow("letters, digits and underscore") << "Ab_09" << false << true << INT_MAX << pass;
     QTest::newRow("blanks around are trimmed") << "  AB12 " << false << true << INT_MAX << pass;
     QTest::newRow("space inside") << "AB 12" << false << true << INT_MAX << format;
     QTest::newRow("hyphen") << "AB-12" << false << true << INT_MAX << format;
     QTest::newRow("Chinese character") << "代码1" << false << true << INT_MAX << format;
-    QTest::newRow("no-Chinese rule comes first") << "代码1" << false << false << INT_MAX
-                                                 << "不能包含中文!";
+    QTest::newRow("no-Chinese rule comes first")
+        << "代码1" << false << false << INT_MAX << "不能包含中文!";
     QTest::newRow("full-width letter") << "ＡB" << false << true << INT_MAX << format;
-    QTest::newRow("empty refused by the base") << "" << false << true << INT_MAX
-                                               << "数据不可为空!";
-    QTest::newRow("empty allowed passes the format rule") << "" << true << true << INT_MAX
-                                                          << pass;
-    QTest::newRow("length rule comes first") << "A-" << false << true << 3
-                                             << "请输入长度在3与50个字符之间的字符串";
+    QTest::newRow("empty refused by the base") << "" << false << true << INT_MAX << "数据不可为空!";
+    QTest::newRow("empty allowed passes the format rule") << "" << true << true << INT_MAX << pass;
+    QTest::newRow("length rule comes first")
+        << "A-" << false << true << 3 << "请输入长度在3与50个字符之间的字符串";
 }
 
 void TestCodeEdit::checkErrors()
@@ -167,8 +164,8 @@ void TestCodeEdit::getInitText_data()
     QTest::newRow("midnight") << "QS" << QDateTime(day, QTime(0, 0, 0)) << "QS_20240105_0";
     QTest::newRow("last second of the day")
         << "QS" << QDateTime(day, QTime(23, 59, 59, 999)) << "QS_20240105_86399";
-    QTest::newRow("milliseconds are cut") << "B" << QDateTime(QDate(2023, 12, 31), QTime(0, 1, 0, 700))
-                                          << "B_20231231_60";
+    QTest::newRow("milliseconds are cut")
+        << "B" << QDateTime(QDate(2023, 12, 31), QTime(0, 1, 0, 700)) << "B_20231231_60";
     QTest::newRow("empty prefix") << "" << QDateTime(day, QTime(9, 30, 5)) << "";
 }
 

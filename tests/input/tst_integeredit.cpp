@@ -84,90 +84,97 @@ void TestIntegerEdit::typing_data()
     const qlonglong initialMax = 2147483647;
     const QString noTip;
     QTest::newRow("1, 2, 3, 4 is grouped, cursor after the 4")
-        << "" << true << initialMax << typed("1234") << "1,234" << "1234" << 5 << noTip;
+        << "" << true << initialMax << typed("1234") << "1,234"
+        << "1234" << 5 << noTip;
     QTest::newRow("seven digits") << "" << true << initialMax << typed("1234567") << "1,234,567"
                                   << "1234567" << 9 << noTip;
     QTest::newRow("digit typed in front regroups, cursor after it")
-        << "234" << true << initialMax << edits({Qt::Key_Home}, "1") << "1,234" << "1234"
-        << 2 << noTip;
+        << "234" << true << initialMax << edits({Qt::Key_Home}, "1") << "1,234"
+        << "1234" << 2 << noTip;
     QTest::newRow("Backspace on a separator takes the digit before it")
         << "1234567" << true << initialMax
         << edits({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace}) << "234,567"
         << "234567" << 0 << noTip;
     QTest::newRow("Delete on a separator takes the digit before it")
         << "1234567" << true << initialMax << edits({Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete})
-        << "234,567" << "234567" << 0 << noTip;
+        << "234,567"
+        << "234567" << 0 << noTip;
     QTest::newRow("Backspace on the second separator")
         << "1234567" << true << initialMax
         << edits({Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Backspace})
-        << "123,567" << "123567" << 4 << noTip;
+        << "123,567"
+        << "123567" << 4 << noTip;
     QTest::newRow("Backspace in a group regroups, cursor stays after the digit before")
         << "1234567" << true << initialMax
         << edits({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
-                 Qt::Key_Backspace})
-        << "124,567" << "124567" << 2 << noTip;
-    QTest::newRow("Backspace at the end") << "1234" << true << initialMax
-                                          << edits({Qt::Key_End, Qt::Key_Backspace}) << "123"
-                                          << "123" << 3 << noTip;
+                  Qt::Key_Backspace})
+        << "124,567"
+        << "124567" << 2 << noTip;
+    QTest::newRow("Backspace at the end")
+        << "1234" << true << initialMax << edits({Qt::Key_End, Qt::Key_Backspace}) << "123"
+        << "123" << 3 << noTip;
     QTest::newRow("letter at the end is refused")
-        << "1234" << true << initialMax << edits({Qt::Key_End}, "a") << "1,234" << "1234"
-        << 5 << noTip;
+        << "1234" << true << initialMax << edits({Qt::Key_End}, "a") << "1,234"
+        << "1234" << 5 << noTip;
     QTest::newRow("letter after the separator is refused")
         << "1234" << true << initialMax << edits({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}, "x")
-        << "1,234" << "1234" << 2 << noTip;
+        << "1,234"
+        << "1234" << 2 << noTip;
     QTest::newRow("letter at the start is refused")
-        << "1234" << true << initialMax << edits({Qt::Key_Home}, "x") << "1,234" << "1234"
-        << 0 << noTip;
+        << "1234" << true << initialMax << edits({Qt::Key_Home}, "x") << "1,234"
+        << "1234" << 0 << noTip;
     QTest::newRow("minus inside a number is refused")
-        << "1234" << true << initialMax << edits({Qt::Key_End}, "-") << "1,234" << "1234"
-        << 5 << noTip;
+        << "1234" << true << initialMax << edits({Qt::Key_End}, "-") << "1,234"
+        << "1234" << 5 << noTip;
     QTest::newRow("typed separator is dropped")
-        << "12" << true << initialMax << edits({Qt::Key_End}, ",") << "12" << "12" << 2
-        << noTip;
+        << "12" << true << initialMax << edits({Qt::Key_End}, ",") << "12"
+        << "12" << 2 << noTip;
     QTest::newRow("one more 0 above the maximum of 100")
-        << "100" << true << 100LL << edits({Qt::Key_End}, "0") << "100" << "100" << 3
-        << "请输入不大于100的整数";
+        << "100" << true << 100LL << edits({Qt::Key_End}, "0") << "100"
+        << "100" << 3 << "请输入不大于100的整数";
     QTest::newRow("digit in front above the maximum of 100")
-        << "100" << true << 100LL << edits({Qt::Key_Home}, "9") << "100" << "100" << 0
-        << "请输入不大于100的整数";
+        << "100" << true << 100LL << edits({Qt::Key_Home}, "9") << "100"
+        << "100" << 0 << "请输入不大于100的整数";
     QTest::newRow("deletions may leave a value above the maximum, without a tip")
         << "-12345" << true << 100LL
         << edits({Qt::Key_Home, Qt::Key_Delete, Qt::Key_End, Qt::Key_Backspace}) << "1,234"
         << "1234" << 5 << noTip;
     QTest::newRow("3000000000 cannot be typed")
-        << "" << true << initialMax << typed("3000000000") << "300,000,000" << "300000000" << 11
-        << "请输入不大于2147483647的整数";
+        << "" << true << initialMax << typed("3000000000") << "300,000,000"
+        << "300000000" << 11 << "请输入不大于2147483647的整数";
     QTest::newRow("digits beyond 64 bits count as above the maximum")
         << "" << true << qlonglong(LLONG_MAX) << typed(QString(19, QLatin1Char('9')))
         << "999,999,999,999,999,999" << QString(18, QLatin1Char('9')) << 23
         << "请输入不大于9223372036854775807的整数";
     QTest::newRow("0 before 5 is dropped, cursor before the 5")
-        << "5" << true << initialMax << edits({Qt::Key_Home}, "0") << "5" << "5" << 0
-        << noTip;
-    QTest::newRow("lone 0 stays") << "" << true << initialMax << typed("0") << "0" << "0" << 1
-                                  << noTip;
+        << "5" << true << initialMax << edits({Qt::Key_Home}, "0") << "5"
+        << "5" << 0 << noTip;
+    QTest::newRow("lone 0 stays") << "" << true << initialMax << typed("0") << "0"
+                                  << "0" << 1 << noTip;
     QTest::newRow("digit after a lone 0 replaces it")
-        << "" << true << initialMax << typed("07") << "7" << "7" << 1 << noTip;
+        << "" << true << initialMax << typed("07") << "7"
+        << "7" << 1 << noTip;
     QTest::newRow("deleting the leading digit drops one zero")
-        << "105" << true << initialMax << edits({Qt::Key_Home, Qt::Key_Delete}) << "5" << "5" << 0
-        << noTip;
-    QTest::newRow("minus alone stays") << "" << true << initialMax << typed("-") << "-" << "-"
-                                       << 1 << noTip;
+        << "105" << true << initialMax << edits({Qt::Key_Home, Qt::Key_Delete}) << "5"
+        << "5" << 0 << noTip;
+    QTest::newRow("minus alone stays") << "" << true << initialMax << typed("-") << "-"
+                                       << "-" << 1 << noTip;
     QTest::newRow("negative number is grouped")
-        << "" << true << initialMax << typed("-1234567") << "-1,234,567" << "-1234567" << 10
-        << noTip;
+        << "" << true << initialMax << typed("-1234567") << "-1,234,567"
+        << "-1234567" << 10 << noTip;
     QTest::newRow("typing does not enforce the minimum or the length")
         << "" << true << initialMax << typed("-21474836480") << "-21,474,836,480"
         << "-21474836480" << 15 << noTip;
     QTest::newRow("grouping off: no separators")
-        << "" << false << initialMax << typed("1234567") << "1234567" << "1234567" << 7 << noTip;
+        << "" << false << initialMax << typed("1234567") << "1234567"
+        << "1234567" << 7 << noTip;
     QTest::newRow("grouping off: a deletion removes exactly what was deleted")
         << "12345" << false << initialMax
         << edits({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Backspace}) << "1345"
         << "1345" << 1 << noTip;
     QTest::newRow("grouping off: letter refused")
-        << "12345" << false << initialMax << edits({Qt::Key_Home, Qt::Key_Right}, "z")
-        << "12345" << "12345" << 1 << noTip;
+        << "12345" << false << initialMax << edits({Qt::Key_Home, Qt::Key_Right}, "z") << "12345"
+        << "12345" << 1 << noTip;
 }
 
 void TestIntegerEdit::typing()
@@ -204,14 +211,30 @@ void TestIntegerEdit::typedAndSetAgree_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("four digits") << "1234" << "1,234" << "1234";
-    QTest::newRow("ten digits") << "1234567890" << "1,234,567,890" << "1234567890";
-    QTest::newRow("separators in the text are ignored") << "1,2,34" << "1,234" << "1234";
-    QTest::newRow("negative") << "-1234567" << "-1,234,567" << "-1234567";
-    QTest::newRow("zero") << "0" << "0" << "0";
-    QTest::newRow("leading zeros go") << "007" << "7" << "7";
-    QTest::newRow("minus alone") << "-" << "-" << "-";
-    QTest::newRow("maximum") << "2147483647" << "2,147,483,647" << "2147483647";
+    QTest::newRow("four digits") << "1234"
+                                 << "1,234"
+                                 << "1234";
+    QTest::newRow("ten digits") << "1234567890"
+                                << "1,234,567,890"
+                                << "1234567890";
+    QTest::newRow("separators in the text are ignored") << "1,2,34"
+                                                        << "1,234"
+                                                        << "1234";
+    QTest::newRow("negative") << "-1234567"
+                              << "-1,234,567"
+                              << "-1234567";
+    QTest::newRow("zero") << "0"
+                          << "0"
+                          << "0";
+    QTest::newRow("leading zeros go") << "007"
+                                      << "7"
+                                      << "7";
+    QTest::newRow("minus alone") << "-"
+                                 << "-"
+                                 << "-";
+    QTest::newRow("maximum") << "2147483647"
+                             << "2,147,483,647"
+                             << "2147483647";
 }
 
 void TestIntegerEdit::typedAndSetAgree()
@@ -292,14 +315,14 @@ void TestIntegerEdit::checkErrors_data()
     const qlonglong initialMax = 2147483647;
     const QString pass;
     const QString beyond(20, QLatin1Char('9'));
-    QTest::newRow("empty refused") << "" << false << none << initialMax << INT_MAX << 10
-                                   << "数据不可为空!";
+    QTest::newRow("empty refused")
+        << "" << false << none << initialMax << INT_MAX << 10 << "数据不可为空!";
     QTest::newRow("empty allowed passes before range and length")
         << "" << true << 5LL << initialMax << 2 << 10 << pass;
-    QTest::newRow("minus alone is no integer") << "-" << false << none << initialMax << INT_MAX
-                                               << 10 << "请输入整数!";
-    QTest::newRow("letters are no integer") << "12a" << false << none << initialMax << INT_MAX
-                                            << 10 << "请输入整数!";
+    QTest::newRow("minus alone is no integer")
+        << "-" << false << none << initialMax << INT_MAX << 10 << "请输入整数!";
+    QTest::newRow("letters are no integer")
+        << "12a" << false << none << initialMax << INT_MAX << 10 << "请输入整数!";
     QTest::newRow("initial limits: -2147483648 is too long")
         << "-2147483648" << false << none << initialMax << INT_MAX << 10
         << "请输入长度不大于10个字符的字符串";
@@ -309,25 +332,25 @@ void TestIntegerEdit::checkErrors_data()
     QTest::newRow("initial limits: the maximum passes")
         << "2147483647" << false << none << initialMax << INT_MAX << 10 << pass;
     QTest::newRow("min only: the initial maximum makes it a range")
-        << "3" << false << 5LL << initialMax << INT_MAX << 10 << "请输入介于5与2147483647之间的整数";
-    QTest::newRow("min without maximum") << "3" << false << 5LL << none << INT_MAX << 10
-                                         << "请输入不小于5的整数";
+        << "3" << false << 5LL << initialMax << INT_MAX << 10
+        << "请输入介于5与2147483647之间的整数";
+    QTest::newRow("min without maximum")
+        << "3" << false << 5LL << none << INT_MAX << 10 << "请输入不小于5的整数";
     QTest::newRow("at the minimum") << "5" << false << 5LL << none << INT_MAX << 10 << pass;
-    QTest::newRow("above a range") << "101" << false << 5LL << 100LL << INT_MAX << 10
-                                   << "请输入介于5与100之间的整数";
+    QTest::newRow("above a range")
+        << "101" << false << 5LL << 100LL << INT_MAX << 10 << "请输入介于5与100之间的整数";
     QTest::newRow("inside a range") << "100" << false << 5LL << 100LL << INT_MAX << 10 << pass;
     QTest::newRow("negative limits are written with a minus")
         << "-20" << false << -10LL << -1LL << INT_MAX << 10 << "请输入介于-10与-1之间的整数";
-    QTest::newRow("no range at all") << "123456" << false << none << none << INT_MAX << 10
-                                     << pass;
-    QTest::newRow("range before length") << "123456789012" << false << none << 100LL << INT_MAX
-                                         << 10 << "请输入不大于100的整数";
+    QTest::newRow("no range at all") << "123456" << false << none << none << INT_MAX << 10 << pass;
+    QTest::newRow("range before length")
+        << "123456789012" << false << none << 100LL << INT_MAX << 10 << "请输入不大于100的整数";
     QTest::newRow("digits are measured without separators")
         << "1234567890" << false << none << initialMax << INT_MAX << 10 << pass;
-    QTest::newRow("both length limits") << "12" << false << none << initialMax << 3 << 10
-                                        << "请输入长度在3与10个字符之间的字符串";
-    QTest::newRow("minimum length only") << "12" << false << none << initialMax << 3 << INT_MAX
-                                         << "请输入长度不小于3个字符的字符串";
+    QTest::newRow("both length limits")
+        << "12" << false << none << initialMax << 3 << 10 << "请输入长度在3与10个字符之间的字符串";
+    QTest::newRow("minimum length only")
+        << "12" << false << none << initialMax << 3 << INT_MAX << "请输入长度不小于3个字符的字符串";
     QTest::newRow("beyond 64 bits is above a maximum")
         << beyond << false << none << 100LL << INT_MAX << INT_MAX << "请输入不大于100的整数";
     QTest::newRow("beyond 64 bits, negative, is below a minimum")
@@ -393,22 +416,30 @@ void TestIntegerEdit::entryReading_data()
     QTest::addColumn<int>("shift");
     QTest::addColumn<bool>("aboveMax");
 
-    QTest::newRow("separators of a typed text go") << "1,2345" << "1,234" << "12345" << 0
-                                                   << false;
-    QTest::newRow("a long part without separators loses a digit")
-        << "1234567" << "1,234,567" << "123567" << -1 << false;
-    QTest::newRow("two long parts lose a digit each")
-        << "1234,5678" << "12,345,678" << "234678" << -2 << false;
-    QTest::newRow("pattern break brings the previous value back")
-        << "12a" << "12" << "12" << -1 << false;
-    QTest::newRow("leading zero left by a deletion goes")
-        << ",034" << "1,034" << "34" << 0 << false;
-    QTest::newRow("separator deletion leaving a leading zero")
-        << "1034,567" << "1,034,567" << "34567" << -1 << false;
-    QTest::newRow("deletion above the maximum is kept")
-        << "3,000,000,000" << "-3,000,000,000" << "3000000000" << 0 << false;
-    QTest::newRow("above the maximum") << "2,147,483,6470" << "2,147,483,647" << "2147483647"
-                                       << -1 << true;
+    QTest::newRow("separators of a typed text go") << "1,2345"
+                                                   << "1,234"
+                                                   << "12345" << 0 << false;
+    QTest::newRow("a long part without separators loses a digit") << "1234567"
+                                                                  << "1,234,567"
+                                                                  << "123567" << -1 << false;
+    QTest::newRow("two long parts lose a digit each") << "1234,5678"
+                                                      << "12,345,678"
+                                                      << "234678" << -2 << false;
+    QTest::newRow("pattern break brings the previous value back") << "12a"
+                                                                  << "12"
+                                                                  << "12" << -1 << false;
+    QTest::newRow("leading zero left by a deletion goes") << ",034"
+                                                          << "1,034"
+                                                          << "34" << 0 << false;
+    QTest::newRow("separator deletion leaving a leading zero") << "1034,567"
+                                                               << "1,034,567"
+                                                               << "34567" << -1 << false;
+    QTest::newRow("deletion above the maximum is kept") << "3,000,000,000"
+                                                        << "-3,000,000,000"
+                                                        << "3000000000" << 0 << false;
+    QTest::newRow("above the maximum") << "2,147,483,6470"
+                                       << "2,147,483,647"
+                                       << "2147483647" << -1 << true;
 }
 
 void TestIntegerEdit::entryReading()
@@ -419,8 +450,9 @@ void TestIntegerEdit::entryReading()
     QFETCH(int, shift);
     QFETCH(bool, aboveMax);
 
-    const zuvaluation::detail::IntegerEntry entry = zuvaluation::detail::readIntegerEntry(
-        typedText, accepted, true, QStringLiteral("^-?\\d+$"), 2147483647, true);
+    const zuvaluation::detail::IntegerEntry entry =
+        zuvaluation::detail::readIntegerEntry(typedText, accepted, true, QStringLiteral("^-?\\d+$"),
+                                              2147483647, true);
     QCOMPARE(entry.value, value);
     QCOMPARE(entry.cursorShift, shift);
     QCOMPARE(entry.aboveMax, aboveMax);

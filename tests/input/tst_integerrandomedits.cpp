@@ -136,9 +136,8 @@ void TestIntegerRandomEdits::randomEditsKeepTheFormsInStep()
             break;
         }
 
-        const QString context = QStringLiteral("step %1, %2, shown '%3'")
-                                    .arg(step)
-                                    .arg(action, line->text());
+        const QString context =
+            QStringLiteral("step %1, %2, shown '%3'").arg(step).arg(action, line->text());
         const QByteArray where = context.toUtf8();
         QVERIFY2(line->text() == base->getText(), where.constData());
         QVERIFY2(edit->getOrigText() == QString(base->getText()).remove(QLatin1Char(',')),

@@ -77,8 +77,8 @@ void TestRegExpBaseEdit::checkError_data()
     QTest::addColumn<QString>("message");
 
     const QString none;
-    QTest::newRow("blanks count as empty") << "   " << false << 50 << INT_MAX << true << true
-                                           << "数据不可为空!";
+    QTest::newRow("blanks count as empty")
+        << "   " << false << 50 << INT_MAX << true << true << "数据不可为空!";
     QTest::newRow("allowed empty text is still measured")
         << "" << true << 50 << 2 << true << true << "请输入长度在2与50个字符之间的字符串";
     QTest::newRow("allowed empty text passes without minimum")
@@ -86,25 +86,24 @@ void TestRegExpBaseEdit::checkError_data()
     QTest::newRow("minimum only") << "ab" << false << INT_MAX << 3 << true << true
                                   << "请输入长度不小于3个字符的字符串";
     QTest::newRow("minimum reached") << "abc" << false << INT_MAX << 3 << true << false << none;
-    QTest::newRow("trimmed before measuring") << " ab " << false << 50 << 3 << true << true
-                                              << "请输入长度在3与50个字符之间的字符串";
+    QTest::newRow("trimmed before measuring")
+        << " ab " << false << 50 << 3 << true << true << "请输入长度在3与50个字符之间的字符串";
     QTest::newRow("maximum only") << "abcd" << false << 3 << INT_MAX << true << true
                                   << "请输入长度不大于3个字符的字符串";
-    QTest::newRow("both limits, too long") << "abcd" << false << 3 << 2 << true << true
-                                           << "请输入长度在2与3个字符之间的字符串";
+    QTest::newRow("both limits, too long")
+        << "abcd" << false << 3 << 2 << true << true << "请输入长度在2与3个字符之间的字符串";
     QTest::newRow("both limits, inside") << "abc" << false << 3 << 2 << true << false << none;
     QTest::newRow("length rule before Chinese rule")
         << "中文" << false << 1 << INT_MAX << false << true << "请输入长度不大于1个字符的字符串";
     QTest::newRow("Chinese allowed") << "代码A" << false << 50 << INT_MAX << true << false << none;
-    QTest::newRow("Chinese refused") << "代码A" << false << 50 << INT_MAX << false << true
-                                     << "不能包含中文!";
-    QTest::newRow("first of the range") << QString(QChar(0x4e00)) << false << 50 << INT_MAX
-                                        << false << true << "不能包含中文!";
-    QTest::newRow("last of the range") << QString(QChar(0x9fa5)) << false << 50 << INT_MAX
-                                       << false << true << "不能包含中文!";
-    QTest::newRow("just outside the range")
-        << QString(QChar(0x4dff)) + QChar(0x9fa6) << false << 50 << INT_MAX << false << false
-        << none;
+    QTest::newRow("Chinese refused")
+        << "代码A" << false << 50 << INT_MAX << false << true << "不能包含中文!";
+    QTest::newRow("first of the range")
+        << QString(QChar(0x4e00)) << false << 50 << INT_MAX << false << true << "不能包含中文!";
+    QTest::newRow("last of the range")
+        << QString(QChar(0x9fa5)) << false << 50 << INT_MAX << false << true << "不能包含中文!";
+    QTest::newRow("just outside the range") << QString(QChar(0x4dff)) + QChar(0x9fa6) << false << 50
+                                            << INT_MAX << false << false << none;
     QTest::newRow("Latin, Greek, Cyrillic and full-width punctuation")
         << "Aβж，！（）" << false << 50 << INT_MAX << false << false << none;
 }
@@ -261,8 +260,7 @@ void TestRegExpBaseEdit::backspaceSignalsAfterTheKeyWasHandled()
     m_edit->setText("abc");
     auto* line = m_edit->findChild<zuvaluation::CBaseLineEdit*>();
     QStringList seen;
-    connect(line, &zuvaluation::CBaseLineEdit::sigEditDelete, this,
-            [&] { seen << line->text(); });
+    connect(line, &zuvaluation::CBaseLineEdit::sigEditDelete, this, [&] { seen << line->text(); });
     QTest::keyClick(line, Qt::Key_Backspace);
     QTest::keyClick(line, Qt::Key_Delete);
     QCOMPARE(seen, QStringList({"ab"}));

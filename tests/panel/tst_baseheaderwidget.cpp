@@ -235,9 +235,9 @@ void TestBaseHeaderWidget::frameLines()
     const QString line = color("clr_base_header_widget_line").name();
     const QString background = color("clr_base_header_widget_bg").name();
 
-    QCOMPARE(pixelName(image, 0, 60), line);    // frame, left
-    QCOMPARE(pixelName(image, 150, 0), line);   // frame, top
-    QCOMPARE(pixelName(image, 150, 25), line);  // under the title row
+    QCOMPARE(pixelName(image, 0, 60), line);   // frame, left
+    QCOMPARE(pixelName(image, 150, 0), line);  // frame, top
+    QCOMPARE(pixelName(image, 150, 25), line); // under the title row
     QCOMPARE(pixelName(image, 150, 24), background);
     QCOMPARE(pixelName(image, 150, 70), background);
     QCOMPARE(pixelName(image, 299, 60), rightDown ? line : background);
@@ -250,8 +250,8 @@ void TestBaseHeaderWidget::titleCentredBesideSearchControl()
     w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     const QString title = QStringLiteral("清算表");
-    const QFontMetrics metrics(*utils::CSingletonT<WQ::CUiResource>::instance()->getFont(
-        "valuation_fnt_default"));
+    const QFontMetrics metrics(
+        *utils::CSingletonT<WQ::CUiResource>::instance()->getFont("valuation_fnt_default"));
     const int inkOffset = metrics.boundingRect(title).left();
     const QColor background = color("clr_base_header_widget_bg");
 
@@ -270,14 +270,17 @@ void TestBaseHeaderWidget::titleCentredBesideSearchControl()
     const int besideButton = titleLeft();
     const int expectedBesideButton = (400 - 50 - metrics.horizontalAdvance(title)) / 2 + inkOffset;
     QVERIFY2(std::abs(besideButton - expectedBesideButton) <= 1,
-             qPrintable(QStringLiteral("title at %1, expected %2").arg(besideButton).arg(expectedBesideButton)));
+             qPrintable(QStringLiteral("title at %1, expected %2")
+                            .arg(besideButton)
+                            .arg(expectedBesideButton)));
 
     QTest::mouseClick(w.header, Qt::LeftButton, {}, QPoint(20, 12));
     QVERIFY(w.edit->isVisible());
     const int besideBox = titleLeft();
     const int expectedBesideBox = (400 - 149 - metrics.horizontalAdvance(title)) / 2 + inkOffset;
     QVERIFY2(std::abs(besideBox - expectedBesideBox) <= 1,
-             qPrintable(QStringLiteral("title at %1, expected %2").arg(besideBox).arg(expectedBesideBox)));
+             qPrintable(
+                 QStringLiteral("title at %1, expected %2").arg(besideBox).arg(expectedBesideBox)));
 }
 
 void TestBaseHeaderWidget::searchSwitchingByClicksAndFocus()
@@ -355,8 +358,10 @@ void TestBaseHeaderWidget::searchEventsWithoutSearchBox()
     header.show();
     QVERIFY(QTest::qWaitForWindowExposed(&header));
     QTest::mouseClick(&header, Qt::LeftButton, {}, QPoint(20, 12));
-    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 10000, 0, QString(), nullptr));
-    QVERIFY(!WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::FocusOut, 3, 0, QString(), nullptr));
+    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 10000, 0, QString(),
+                                             nullptr));
+    QVERIFY(
+        !WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::FocusOut, 3, 0, QString(), nullptr));
     QVERIFY(!searchButton(header));
     QCOMPARE(header.findChildren<QWidget*>().size(), 1);
 }
@@ -365,10 +370,12 @@ void TestBaseHeaderWidget::otherButtonEventGoesToBase()
 {
     SearchWindow w;
     auto* sender = new QWidget(w.header);
-    QVERIFY(!WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 7, 0, QString(), nullptr));
+    QVERIFY(!WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 7, 0, QString(),
+                                              nullptr));
     QVERIFY(w.edit->isHidden());
     QVERIFY(!searchButton(*w.header)->isHidden());
-    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 10000, 0, QString(), nullptr));
+    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 10000, 0, QString(),
+                                             nullptr));
     QVERIFY(!w.edit->isHidden());
     QVERIFY(searchButton(*w.header)->isHidden());
 }

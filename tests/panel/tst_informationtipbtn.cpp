@@ -143,10 +143,10 @@ void TestInformationTipBtn::iconIsCentred_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("blue");
     QTest::addColumn<QPoint>("notBlue");
-    QTest::newRow("larger button: icon at (7, 7)") << QSize(30, 30) << QPoint(10, 15)
-                                                   << QPoint(3, 15);
-    QTest::newRow("smaller button shows the icon's centre") << QSize(10, 10) << QPoint(1, 5)
-                                                            << QPoint(5, 5);
+    QTest::newRow("larger button: icon at (7, 7)")
+        << QSize(30, 30) << QPoint(10, 15) << QPoint(3, 15);
+    QTest::newRow("smaller button shows the icon's centre")
+        << QSize(10, 10) << QPoint(1, 5) << QPoint(5, 5);
 }
 
 void TestInformationTipBtn::iconIsCentred()

@@ -195,12 +195,16 @@ void TestProductInfoTreeItem::eventsAreConsumed()
     Row row;
     auto* sender = new QWidget(&row.widget);
     // Another row's check box and another button: consumed, nothing emitted.
-    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::CheckBoxChanged, 99, 1, QString(), nullptr));
-    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 3, 0, QString(), nullptr));
+    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::CheckBoxChanged, 99, 1, QString(),
+                                             nullptr));
+    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 3, 0, QString(),
+                                             nullptr));
     QCOMPARE(row.clicks.count(), 0);
     // Anything else goes to the base, which takes nothing.
-    QVERIFY(!WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::TextChanged, 7, 0, QString(), nullptr));
-    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 0, 0, QString(), nullptr));
+    QVERIFY(!WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::TextChanged, 7, 0, QString(),
+                                              nullptr));
+    QVERIFY(WQ::CEventDeliverer::deliverFrom(sender, WQ::Event::ButtonClicked, 0, 0, QString(),
+                                             nullptr));
     QCOMPARE(row.clicks.count(), 1);
 }
 

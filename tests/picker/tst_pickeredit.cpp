@@ -89,7 +89,8 @@ void TestPickerEdit::oneChoiceEndToEnd()
     CenterGuard center(threeFields());
     RecordingPanel host;
     host.resize(400, 120);
-    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "成交", &host, QString());
+    auto* edit =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "成交", &host, QString());
     edit->setGeometry(10, 10, 200, 24);
     host.show();
     QApplication::setActiveWindow(&host);
@@ -111,7 +112,8 @@ void TestPickerEdit::oneChoiceEndToEnd()
     {
         DebugCapture debug;
         QTest::keyClicks(line, "cj");
-        QCOMPARE(debugMessages, (QStringList{QString::number(Qt::Key_C), QString::number(Qt::Key_J)}));
+        QCOMPARE(debugMessages,
+                 (QStringList{QString::number(Qt::Key_C), QString::number(Qt::Key_J)}));
     }
     QCOMPARE(line->text(), QStringLiteral("cj"));
     QVERIFY(list->isVisible());
@@ -155,8 +157,8 @@ void TestPickerEdit::keyFilter_data()
     QTest::newRow("digit") << int(Qt::Key_7) << none << false;
     QTest::newRow("space") << int(Qt::Key_Space) << none << false;
     QTest::newRow("ampersand") << int(Qt::Key_Ampersand) << int(Qt::ShiftModifier) << false;
-    QTest::newRow("underscore with shift") << int(Qt::Key_Underscore) << int(Qt::ShiftModifier)
-                                           << false;
+    QTest::newRow("underscore with shift")
+        << int(Qt::Key_Underscore) << int(Qt::ShiftModifier) << false;
     QTest::newRow("underscore with shift and ctrl")
         << int(Qt::Key_Underscore) << int(Qt::ShiftModifier | Qt::ControlModifier) << true;
     QTest::newRow("underscore alone") << int(Qt::Key_Underscore) << none << true;
@@ -167,7 +169,8 @@ void TestPickerEdit::keyFilter_data()
                     Qt::Key_Delete, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down,
                     Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
         QTest::addRow("editing key 0x%x", key) << key << none << false;
-        QTest::addRow("editing key 0x%x with ctrl", key) << key << int(Qt::ControlModifier) << false;
+        QTest::addRow("editing key 0x%x with ctrl", key)
+            << key << int(Qt::ControlModifier) << false;
     }
     QTest::newRow("home") << int(Qt::Key_Home) << none << true;
 }
@@ -247,7 +250,8 @@ void TestPickerEdit::arrowButton()
     host.resize(400, 120);
     auto* other = new QLineEdit(&host);
     other->setGeometry(10, 60, 100, 24);
-    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    auto* edit =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->setGeometry(10, 10, 200, 24);
     host.show();
     QApplication::setActiveWindow(&host);
@@ -291,9 +295,9 @@ void TestPickerEdit::labelHiddenOnFocusWhenItDoesNotFit()
     line->setText(text);
     WQ::CUiResource* resources = utils::CSingletonT<WQ::CUiResource>::instance();
     const int needed =
-        QFontMetrics(*resources->getFont("fnt_default_normal")).horizontalAdvance(text) +
-        QFontMetrics(*resources->getFont("tc_fnt_quote_price_list_number"))
-            .horizontalAdvance(QStringLiteral("万元"));
+        QFontMetrics(*resources->getFont("fnt_default_normal")).horizontalAdvance(text)
+        + QFontMetrics(*resources->getFont("tc_fnt_quote_price_list_number"))
+              .horizontalAdvance(QStringLiteral("万元"));
     QCOMPARE(needed <= edit.width(), shownWithFocus);
 
     edit.handleEvent(WQ::Event::FocusIn, 7, 0, text, nullptr);
@@ -320,7 +324,8 @@ void TestPickerEdit::eventResults_data()
 
     QTest::newRow("0") << 0 << false;
     using namespace WQ::Event;
-    for (int id : {int(TextEdited), int(TextChanged), int(EditingFinished), int(ReturnPressed), int(FocusOut), int(FocusIn), int(LineEditLabel), 1000})
+    for (int id : {int(TextEdited), int(TextChanged), int(EditingFinished), int(ReturnPressed),
+                   int(FocusOut), int(FocusIn), int(LineEditLabel), 1000})
         QTest::addRow("%d", id) << id << true;
 }
 
@@ -331,7 +336,8 @@ void TestPickerEdit::eventResults()
 
     RecordingPanel host;
     host.setResult(false);
-    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    auto* edit =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     QCOMPARE(edit->handleEvent(id, 0, 0, QStringLiteral("X"), nullptr), result);
     if (id == 0 || id == 1000 || id == WQ::Event::TextChanged || id == WQ::Event::ReturnPressed) {
         QCOMPARE(host.events().size(), 0);
@@ -342,7 +348,8 @@ void TestPickerEdit::eventResults()
 void TestPickerEdit::editedTextEvents()
 {
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    auto* edit =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->setItem(QStringLiteral("X"));
     WQ::CLineEdit* line = edit->getLineEdit();
     QCOMPARE(line->colorKey(), QStringLiteral("clr_risk_approval_passed"));
@@ -366,7 +373,8 @@ void TestPickerEdit::editedTextEvents()
 void TestPickerEdit::labelEventIsHandedOn()
 {
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    auto* edit =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     QVERIFY(edit->handleEvent(WQ::Event::LineEditLabel, 99, 5, QStringLiteral("元"), nullptr));
     QCOMPARE(host.events().size(), 1);
     const RecordedEvent event = host.events().first();
@@ -407,7 +415,8 @@ void TestPickerEdit::recordsByNameAlsoQueued()
     CenterGuard center({});
     RecordingPanel host;
     auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearConfig, "", &host, QString());
-    const std::vector<IDataPtr> records = {config(1, "QS01", "沪市清算"), config(2, "QS02", "深市清算")};
+    const std::vector<IDataPtr> records = {config(1, "QS01", "沪市清算"),
+                                           config(2, "QS02", "深市清算")};
     QVERIFY(handIn(*edit, records, Qt::QueuedConnection));
     QCOMPARE(candidates(*edit), QStringList());
     QCoreApplication::sendPostedEvents(edit, QEvent::MetaCall);
@@ -418,7 +427,8 @@ void TestPickerEdit::recordsByNameAlsoQueued()
 void TestPickerEdit::focusLostLogLine()
 {
     CDataItemLineEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
-    const QString address = QString::number(static_cast<long long>(reinterpret_cast<std::intptr_t>(&edit)));
+    const QString address =
+        QString::number(static_cast<long long>(reinterpret_cast<std::intptr_t>(&edit)));
     {
         LogCapture log("HHStdFile");
         edit.handleEvent(WQ::Event::FocusOut, 7, 0, QString(), nullptr);
@@ -428,7 +438,8 @@ void TestPickerEdit::focusLostLogLine()
         const CapturedLog& line = events.first();
         QCOMPARE(line.level, 10000);
         QCOMPARE(QString::fromStdString(line.message),
-                 QStringLiteral("[%1] [zuvaluation::CDataItemLineEdit::handleEvent] event: 102").arg(address));
+                 QStringLiteral("[%1] [zuvaluation::CDataItemLineEdit::handleEvent] event: 102")
+                     .arg(address));
         QCOMPARE(line.fileName, std::string("CDataItemLineEdit"));
         QCOMPARE(line.line, 350);
         QCOMPARE(line.className, std::string("zuvaluation::CDataItemLineEdit"));
@@ -446,7 +457,8 @@ void TestPickerEdit::requestAgainLogsAndFiresOnce()
     OpenEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
     QSignalSpy requests(&edit, &CDataItemLineEdit::sigOnRequestAgain);
     const int before = edit.requestAgainReceivers();
-    QObject::connect(&edit, &CDataItemLineEdit::sigOnRequestAgain, &edit, &OpenEdit::slotOnRequestAgain);
+    QObject::connect(&edit, &CDataItemLineEdit::sigOnRequestAgain, &edit,
+                     &OpenEdit::slotOnRequestAgain);
     QCOMPARE(edit.requestAgainReceivers(), before + 1);
 
     LogCapture log("HHStdFile", log4cxx::Level::getInfo());
@@ -459,8 +471,10 @@ void TestPickerEdit::requestAgainLogsAndFiresOnce()
     const QVector<CapturedLog> events = log.events();
     QCOMPARE(events.size(), 2);
     QCOMPARE(events.first().level, 20000);
-    QCOMPARE(events.first().message,
-             std::string("[CDataItemLineEdit] zuvaluation::CDataItemLineEdit::requestAgain : query productInfo again"));
+    QCOMPARE(
+        events.first().message,
+        std::string(
+            "[CDataItemLineEdit] zuvaluation::CDataItemLineEdit::requestAgain : query productInfo again"));
     QCOMPARE(events.first().fileName, std::string("CDataItemLineEdit"));
     QCOMPARE(events.first().line, 741);
     QCOMPARE(events.first().methodName, std::string("requestAgain"));

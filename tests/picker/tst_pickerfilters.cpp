@@ -82,16 +82,25 @@ void TestPickerFilters::numericFilter_data()
     QTest::addColumn<int>("filterType");
     QTest::addColumn<QStringList>("candidates");
 
-    QTest::newRow("fields of table 5") << int(zuvaluation::DataType::ClearTableField) << qlonglong(5) << 3 << QStringList{"F5A", "F5B"};
-    QTest::newRow("fields of no table") << int(zuvaluation::DataType::ClearTableField) << qlonglong(-1) << 3 << QStringList{};
-    QTest::newRow("fields of an unknown table") << int(zuvaluation::DataType::ClearTableField) << qlonglong(9) << 3 << QStringList{};
-    QTest::newRow("sub-configurations of 7") << int(zuvaluation::DataType::ClearSubConfig) << qlonglong(7) << 3 << QStringList{"S7A", "S7B"};
-    QTest::newRow("sub-configurations of 8") << int(zuvaluation::DataType::ClearSubConfig) << qlonglong(8) << 3 << QStringList{"S8A"};
-    QTest::newRow("another filter type empties fields") << int(zuvaluation::DataType::ClearTableField) << qlonglong(9) << 1 << QStringList{};
-    QTest::newRow("another filter type empties tables") << int(zuvaluation::DataType::ClearTable) << qlonglong(5) << 1 << QStringList{};
-    QTest::newRow("owner filter on tables empties them") << int(zuvaluation::DataType::ClearTable) << qlonglong(5) << 3 << QStringList{};
-    QTest::newRow("type 0 keeps everything") << int(zuvaluation::DataType::ClearTableField) << qlonglong(5) << 0
-                                             << QStringList{"F5A", "F5B", "F6A", "F6B"};
+    QTest::newRow("fields of table 5") << int(zuvaluation::DataType::ClearTableField)
+                                       << qlonglong(5) << 3 << QStringList{"F5A", "F5B"};
+    QTest::newRow("fields of no table")
+        << int(zuvaluation::DataType::ClearTableField) << qlonglong(-1) << 3 << QStringList{};
+    QTest::newRow("fields of an unknown table")
+        << int(zuvaluation::DataType::ClearTableField) << qlonglong(9) << 3 << QStringList{};
+    QTest::newRow("sub-configurations of 7") << int(zuvaluation::DataType::ClearSubConfig)
+                                             << qlonglong(7) << 3 << QStringList{"S7A", "S7B"};
+    QTest::newRow("sub-configurations of 8")
+        << int(zuvaluation::DataType::ClearSubConfig) << qlonglong(8) << 3 << QStringList{"S8A"};
+    QTest::newRow("another filter type empties fields")
+        << int(zuvaluation::DataType::ClearTableField) << qlonglong(9) << 1 << QStringList{};
+    QTest::newRow("another filter type empties tables")
+        << int(zuvaluation::DataType::ClearTable) << qlonglong(5) << 1 << QStringList{};
+    QTest::newRow("owner filter on tables empties them")
+        << int(zuvaluation::DataType::ClearTable) << qlonglong(5) << 3 << QStringList{};
+    QTest::newRow("type 0 keeps everything")
+        << int(zuvaluation::DataType::ClearTableField) << qlonglong(5) << 0
+        << QStringList{"F5A", "F5B", "F6A", "F6B"};
 }
 
 void TestPickerFilters::numericFilter()
@@ -174,8 +183,9 @@ void TestPickerFilters::storedSettingsReload_data()
     QTest::addColumn<bool>("update");
     QTest::addColumn<int>("loads");
 
-    const char* names[] = {"filter data", "data source type", "security filter",
-                           "parent dictionary filter", "account filter", "market code",
+    const char* names[] = {"filter data",     "data source type",
+                           "security filter", "parent dictionary filter",
+                           "account filter",  "market code",
                            "combine"};
     for (int setting = 0; setting < 7; ++setting) {
         QTest::addRow("%s, no update", names[setting]) << setting << false << 0;
@@ -192,16 +202,33 @@ void TestPickerFilters::storedSettingsReload()
 
     CenterGuard center(fieldsOfTwoTables());
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    auto* edit =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     switch (setting) {
-    case 0: edit->setFilterData({1, 2}, update); break;
-    case 1: edit->setFilterDataSourceType(3, update); break;
-    case 2: edit->setSecurityFilter("600000", "SH", update); break;
-    case 3: edit->setFatherDicFilter("CCY", update); break;
-    case 4: edit->setAccountFilter(3, update); break;
-    case 5: edit->setMarketCode(true, update); break;
-    case 6: edit->setCombine(true, update); break;
-    default: edit->setCashAccountFilter(3); break;
+    case 0:
+        edit->setFilterData({1, 2}, update);
+        break;
+    case 1:
+        edit->setFilterDataSourceType(3, update);
+        break;
+    case 2:
+        edit->setSecurityFilter("600000", "SH", update);
+        break;
+    case 3:
+        edit->setFatherDicFilter("CCY", update);
+        break;
+    case 4:
+        edit->setAccountFilter(3, update);
+        break;
+    case 5:
+        edit->setMarketCode(true, update);
+        break;
+    case 6:
+        edit->setCombine(true, update);
+        break;
+    default:
+        edit->setCashAccountFilter(3);
+        break;
     }
     QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), loads);
     // None of them narrows the candidates.
@@ -245,7 +272,8 @@ void TestPickerFilters::placeholdersDoNothing()
 {
     CenterGuard center(fieldsOfTwoTables());
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    auto* edit =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->updateData();
     edit->setItem(QStringLiteral("F5A"));
     host.clear();

@@ -15,7 +15,9 @@ namespace {
 
 bool servedByHost(int dataType)
 {
-    return dataType != zuvaluation::DataType::ClearTable && dataType != zuvaluation::DataType::ClearTableField && dataType != zuvaluation::DataType::ClearDesTable;
+    return dataType != zuvaluation::DataType::ClearTable
+           && dataType != zuvaluation::DataType::ClearTableField
+           && dataType != zuvaluation::DataType::ClearDesTable;
 }
 
 } // namespace
@@ -49,7 +51,7 @@ void TestPickerLoading::loadRules_data()
     QTest::addColumn<qlonglong>("presetId");  // setItemId before the load; -2 for none
     QTest::addColumn<QString>("pending");     // setSetData before the load
     QTest::addColumn<QStringList>("candidates");
-    QTest::addColumn<QString>("reported");    // text of the load's DataItemChanged event
+    QTest::addColumn<QString>("reported"); // text of the load's DataItemChanged event
     QTest::addColumn<QString>("selected");
     QTest::addColumn<qlonglong>("selectedId");
 
@@ -58,42 +60,63 @@ void TestPickerLoading::loadRules_data()
     const qlonglong none = -2;
 
     QTest::newRow("duplicates: last record wins, code order")
-        << int(zuvaluation::DataType::ClearTableField) << Records{{field(1, 5, "b"), field(2, 5, "a"), field(3, 5, "b")}} << "b" << none
-        << "" << QStringList{"a", "b"} << "b" << "b" << qlonglong(3);
+        << int(zuvaluation::DataType::ClearTableField)
+        << Records{{field(1, 5, "b"), field(2, 5, "a"), field(3, 5, "b")}} << "b" << none << ""
+        << QStringList{"a", "b"} << "b"
+        << "b" << qlonglong(3);
     QTest::newRow("shown code is checked again and reported")
-        << int(zuvaluation::DataType::ClearTableField) << ab << "B" << none << "" << QStringList{"A", "B", "C"} << "B" << "B" << qlonglong(2);
+        << int(zuvaluation::DataType::ClearTableField) << ab << "B" << none << ""
+        << QStringList{"A", "B", "C"} << "B"
+        << "B" << qlonglong(2);
     QTest::newRow("shown code that is gone is cleared")
-        << int(zuvaluation::DataType::ClearTableField) << ab << "Z" << none << "" << QStringList{"A", "B", "C"} << "" << "" << qlonglong(-1);
+        << int(zuvaluation::DataType::ClearTableField) << ab << "Z" << none << ""
+        << QStringList{"A", "B", "C"} << ""
+        << "" << qlonglong(-1);
     QTest::newRow("preset id selects after the report")
-        << int(zuvaluation::DataType::ClearTableField) << ab << "" << qlonglong(2) << "" << QStringList{"A", "B", "C"} << "" << "B"
-        << qlonglong(2);
+        << int(zuvaluation::DataType::ClearTableField) << ab << "" << qlonglong(2) << ""
+        << QStringList{"A", "B", "C"} << ""
+        << "B" << qlonglong(2);
     QTest::newRow("preset id of nothing clears")
-        << int(zuvaluation::DataType::ClearTableField) << ab << "A" << qlonglong(99) << "" << QStringList{"A", "B", "C"} << "A" << ""
-        << qlonglong(-1);
+        << int(zuvaluation::DataType::ClearTableField) << ab << "A" << qlonglong(99) << ""
+        << QStringList{"A", "B", "C"} << "A"
+        << "" << qlonglong(-1);
     QTest::newRow("pending text wins over preset id")
-        << int(zuvaluation::DataType::ClearTableField) << ab << "" << qlonglong(2) << "C" << QStringList{"A", "B", "C"} << "" << "C"
-        << qlonglong(3);
+        << int(zuvaluation::DataType::ClearTableField) << ab << "" << qlonglong(2) << "C"
+        << QStringList{"A", "B", "C"} << ""
+        << "C" << qlonglong(3);
     QTest::newRow("pending text no candidate contains")
-        << int(zuvaluation::DataType::ClearTableField) << ab << "A" << none << "X" << QStringList{"A", "B", "C"} << "A" << ""
-        << qlonglong(-1);
+        << int(zuvaluation::DataType::ClearTableField) << ab << "A" << none << "X"
+        << QStringList{"A", "B", "C"} << "A"
+        << "" << qlonglong(-1);
     QTest::newRow("single candidate wins over pending text")
-        << int(zuvaluation::DataType::ClearTableField) << one << "" << none << "Q" << QStringList{"A"} << "" << "A" << qlonglong(1);
+        << int(zuvaluation::DataType::ClearTableField) << one << "" << none << "Q"
+        << QStringList{"A"} << ""
+        << "A" << qlonglong(1);
     QTest::newRow("single candidate wins over preset id")
-        << int(zuvaluation::DataType::ClearTableField) << one << "" << qlonglong(9) << "" << QStringList{"A"} << "" << "A" << qlonglong(1);
+        << int(zuvaluation::DataType::ClearTableField) << one << "" << qlonglong(9) << ""
+        << QStringList{"A"} << ""
+        << "A" << qlonglong(1);
     QTest::newRow("empty load refuses the shown code")
-        << int(zuvaluation::DataType::ClearTableField) << Records{} << "A" << none << "" << QStringList{} << "" << "" << qlonglong(-1);
+        << int(zuvaluation::DataType::ClearTableField) << Records{} << "A" << none << ""
+        << QStringList{} << ""
+        << "" << qlonglong(-1);
     QTest::newRow("configurations from the host")
-        << int(zuvaluation::DataType::ClearConfig) << Records{{config(7, "QS02", "深市"), config(6, "QS01", "沪市")}} << "" << none
-        << "QS01" << QStringList{"QS01", "QS02"} << "" << "QS01" << qlonglong(6);
+        << int(zuvaluation::DataType::ClearConfig)
+        << Records{{config(7, "QS02", "深市"), config(6, "QS01", "沪市")}} << "" << none << "QS01"
+        << QStringList{"QS01", "QS02"} << ""
+        << "QS01" << qlonglong(6);
     QTest::newRow("sub-configurations: none without the owner filter")
-        << int(zuvaluation::DataType::ClearSubConfig) << Records{{subConfig(1, 7, "S1", "日间")}} << "" << none << "" << QStringList{} << ""
+        << int(zuvaluation::DataType::ClearSubConfig) << Records{{subConfig(1, 7, "S1", "日间")}}
+        << "" << none << "" << QStringList{} << ""
         << "" << qlonglong(-1);
     QTest::newRow("other data type: records give no candidates")
         << 4000 << Records{{config(7, "QS02", "深市")}} << "" << none << "" << QStringList{} << ""
         << "" << qlonglong(-1);
     QTest::newRow("records of another class and empty pointers are skipped")
-        << int(zuvaluation::DataType::ClearConfig) << Records{{field(2, 5, "F"), config(3, "QS01", "沪市"), IDataPtr()}} << "" << none
-        << "" << QStringList{"QS01"} << "" << "QS01" << qlonglong(3);
+        << int(zuvaluation::DataType::ClearConfig)
+        << Records{{field(2, 5, "F"), config(3, "QS01", "沪市"), IDataPtr()}} << "" << none << ""
+        << QStringList{"QS01"} << ""
+        << "QS01" << qlonglong(3);
 }
 
 void TestPickerLoading::loadRules()
@@ -147,14 +170,22 @@ void TestPickerLoading::loadFromCenter_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("candidates");
 
-    QTest::newRow("tables") << int(zuvaluation::DataType::ClearTable) << "" << QStringList{"T1", "T2"};
-    QTest::newRow("fields") << int(zuvaluation::DataType::ClearTableField) << "" << QStringList{"F1", "F2", "F3"};
-    QTest::newRow("des-tables, no key") << int(zuvaluation::DataType::ClearDesTable) << "" << QStringList{"D1", "D2", "D3"};
-    QTest::newRow("des-tables, key 0") << int(zuvaluation::DataType::ClearDesTable) << "0" << QStringList{"D1", "D2", "D3"};
-    QTest::newRow("des-tables, key 12") << int(zuvaluation::DataType::ClearDesTable) << "12" << QStringList{"D1", "D3"};
-    QTest::newRow("des-tables, key of nobody") << int(zuvaluation::DataType::ClearDesTable) << "13" << QStringList{};
-    QTest::newRow("des-tables, key not a number") << int(zuvaluation::DataType::ClearDesTable) << "x" << QStringList{"D1", "D2", "D3"};
-    QTest::newRow("configurations come from the host") << int(zuvaluation::DataType::ClearConfig) << "" << QStringList{};
+    QTest::newRow("tables") << int(zuvaluation::DataType::ClearTable) << ""
+                            << QStringList{"T1", "T2"};
+    QTest::newRow("fields") << int(zuvaluation::DataType::ClearTableField) << ""
+                            << QStringList{"F1", "F2", "F3"};
+    QTest::newRow("des-tables, no key")
+        << int(zuvaluation::DataType::ClearDesTable) << "" << QStringList{"D1", "D2", "D3"};
+    QTest::newRow("des-tables, key 0")
+        << int(zuvaluation::DataType::ClearDesTable) << "0" << QStringList{"D1", "D2", "D3"};
+    QTest::newRow("des-tables, key 12")
+        << int(zuvaluation::DataType::ClearDesTable) << "12" << QStringList{"D1", "D3"};
+    QTest::newRow("des-tables, key of nobody")
+        << int(zuvaluation::DataType::ClearDesTable) << "13" << QStringList{};
+    QTest::newRow("des-tables, key not a number")
+        << int(zuvaluation::DataType::ClearDesTable) << "x" << QStringList{"D1", "D2", "D3"};
+    QTest::newRow("configurations come from the host")
+        << int(zuvaluation::DataType::ClearConfig) << "" << QStringList{};
 }
 
 void TestPickerLoading::loadFromCenter()
@@ -275,9 +306,12 @@ void TestPickerLoading::itemData_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<qlonglong>("recordId"); // -1: an empty pointer
 
-    QTest::newRow("field selected") << int(zuvaluation::DataType::ClearTableField) << "F2" << qlonglong(5);
-    QTest::newRow("nothing selected") << int(zuvaluation::DataType::ClearTableField) << "" << qlonglong(-1);
-    QTest::newRow("tables have none") << int(zuvaluation::DataType::ClearTable) << "T1" << qlonglong(-1);
+    QTest::newRow("field selected")
+        << int(zuvaluation::DataType::ClearTableField) << "F2" << qlonglong(5);
+    QTest::newRow("nothing selected")
+        << int(zuvaluation::DataType::ClearTableField) << "" << qlonglong(-1);
+    QTest::newRow("tables have none")
+        << int(zuvaluation::DataType::ClearTable) << "T1" << qlonglong(-1);
 }
 
 void TestPickerLoading::itemData()
@@ -304,7 +338,8 @@ void TestPickerLoading::clearDatas()
 {
     CenterGuard center({field(1, 5, "A"), field(2, 5, "B")});
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    auto* edit =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->updateData();
     edit->setItem(QStringLiteral("A"));
     host.clear();
@@ -323,7 +358,8 @@ void TestPickerLoading::missingManagerIsAnEmptyLoad()
 {
     CenterGuard center({}, false);
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    auto* edit =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->updateData();
     QCOMPARE(fixtures::candidates(*edit), QStringList());
     QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), 1);
@@ -333,7 +369,8 @@ void TestPickerLoading::setDataTypeReloadsOnRequest()
 {
     CenterGuard center({table(1, "T1"), field(2, 1, "F1"), field(3, 1, "F2")});
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    auto* edit =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->setDataType(zuvaluation::DataType::ClearTable, false);
     QCOMPARE(edit->getDataType(), zuvaluation::DataType::ClearTable);
     QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), 0);

@@ -56,7 +56,8 @@ private Q_SLOTS:
 void TestPickerSelection::beforeAnyLoadEveryCodeIsTaken()
 {
     RecordingPanel host;
-    auto* edit = new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
+    auto* edit =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearTableField, "", &host, QString());
     edit->setItem(QStringLiteral("X"));
     QCOMPARE(edit->getItemCode(), QStringLiteral("X"));
     QCOMPARE(edit->getLineEdit()->text(), QStringLiteral("X"));
@@ -80,7 +81,8 @@ void TestPickerSelection::setItem_data()
     // The list accepts what a candidate contains, so a part of a code is taken too.
     QTest::newRow("part of a candidate") << "100" << false << "100" << kAccepted << qlonglong(-1);
     QTest::newRow("unknown") << "2001" << false << "" << kDefault << qlonglong(-1);
-    QTest::newRow("unknown, ignore error") << "2001" << true << "2001" << kAccepted << qlonglong(-1);
+    QTest::newRow("unknown, ignore error")
+        << "2001" << true << "2001" << kAccepted << qlonglong(-1);
     QTest::newRow("empty") << "" << false << "" << kDefault << qlonglong(-1);
 }
 

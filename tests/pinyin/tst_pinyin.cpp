@@ -25,11 +25,10 @@ struct CSample
 };
 
 const CSample kSamples[] = {
-    {u"银", "Y"},  {u"行", "HX"}, {u"长", "CZ"}, {u"重", "CZ"}, {u"厦", "SX"},
-    {u"会", "HK"}, {u"计", "J"},  {u"〇", "L"},  {u"𰻝", "B"},  {u"鿎", "DT"},
-    {u"a", "A"},   {u"Q", "Q"},   {u"ｚ", "Z"},  {u"Ｍ", "M"},  {u"7", "7"},
-    {u"０", "0"},  {u"·", ""},    {u" ", ""},    {u"（", ""},   {u"é", ""},
-    {u"兙", ""},   {u"α", ""},
+    {u"银", "Y"}, {u"行", "HX"}, {u"长", "CZ"},  {u"重", "CZ"},  {u"厦", "SX"}, {u"会", "HK"},
+    {u"计", "J"}, {u"〇", "L"},  {u"𰻝", "B"}, {u"鿎", "DT"}, {u"a", "A"},   {u"Q", "Q"},
+    {u"ｚ", "Z"}, {u"Ｍ", "M"},  {u"7", "7"},    {u"０", "0"},   {u"·", ""},    {u" ", ""},
+    {u"（", ""},  {u"é", ""},    {u"兙", ""},    {u"α", ""},
 };
 constexpr int kSampleCount = int(sizeof(kSamples) / sizeof(kSamples[0]));
 
@@ -39,8 +38,8 @@ bool referenceMatch(const QVector<QString>& offers, const QString& typed)
 {
     const QString upper = typed.toUpper();
     for (const QChar c : upper)
-        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-              (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+              || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))))
             return false;
     QVector<QString> offering;
     for (const QString& o : offers)
@@ -61,7 +60,8 @@ QString describe(const QString& text, const QString& typed)
     QStringList units;
     for (const QChar c : text)
         units << QString::number(c.unicode(), 16);
-    return QStringLiteral("text \"%1\" (%2), typed \"%3\"").arg(text, units.join(QLatin1Char(' ')), typed);
+    return QStringLiteral("text \"%1\" (%2), typed \"%3\"")
+        .arg(text, units.join(QLatin1Char(' ')), typed);
 }
 
 } // namespace
@@ -101,7 +101,8 @@ void TestPinyin::isInByPy_data()
     QTest::addRow("厦门 as shamen") << QStringLiteral("厦门") << QStringLiteral("SM") << true;
     QTest::addRow("会计 as kuaiji") << QStringLiteral("会计") << QStringLiteral("KJ") << true;
     QTest::addRow("会计 as huiji") << QStringLiteral("会计") << QStringLiteral("HJ") << true;
-    QTest::addRow("会计 no other reading") << QStringLiteral("会计") << QStringLiteral("GJ") << false;
+    QTest::addRow("会计 no other reading")
+        << QStringLiteral("会计") << QStringLiteral("GJ") << false;
 
     // Contiguous runs only.
     QTest::addRow("whole name") << QStringLiteral("中国银行") << QStringLiteral("ZGYH") << true;
@@ -109,8 +110,10 @@ void TestPinyin::isInByPy_data()
     QTest::addRow("last character") << QStringLiteral("中国银行") << QStringLiteral("H") << true;
     QTest::addRow("gap is no run") << QStringLiteral("中国银行") << QStringLiteral("ZY") << false;
     QTest::addRow("wrong order") << QStringLiteral("中国银行") << QStringLiteral("YG") << false;
-    QTest::addRow("runs past the end") << QStringLiteral("中国银行") << QStringLiteral("YHZ") << false;
-    QTest::addRow("longer than the text") << QStringLiteral("银行") << QStringLiteral("YHX") << false;
+    QTest::addRow("runs past the end")
+        << QStringLiteral("中国银行") << QStringLiteral("YHZ") << false;
+    QTest::addRow("longer than the text")
+        << QStringLiteral("银行") << QStringLiteral("YHX") << false;
     QTest::addRow("restart after a partial run")
         << QStringLiteral("银银行") << QStringLiteral("YH") << true;
     QTest::addRow("overlapping restart") << QStringLiteral("aab") << QStringLiteral("AB") << true;
@@ -118,21 +121,29 @@ void TestPinyin::isInByPy_data()
     // Case and full width.
     QTest::addRow("typed lower case") << QStringLiteral("银行") << QStringLiteral("yh") << true;
     QTest::addRow("typed mixed case") << QStringLiteral("银行") << QStringLiteral("yH") << true;
-    QTest::addRow("letters in the text") << QStringLiteral("A股行情") << QStringLiteral("AGHQ") << true;
+    QTest::addRow("letters in the text")
+        << QStringLiteral("A股行情") << QStringLiteral("AGHQ") << true;
     QTest::addRow("letters in the text, other reading")
         << QStringLiteral("A股行情") << QStringLiteral("agxq") << true;
-    QTest::addRow("lower-case letter in the text") << QStringLiteral("a股") << QStringLiteral("AG") << true;
-    QTest::addRow("full-width typed") << QStringLiteral("A股行情") << QStringLiteral("ＡＧＨＱ") << true;
-    QTest::addRow("full-width lower-case typed") << QStringLiteral("A股") << QStringLiteral("ａｇ") << true;
+    QTest::addRow("lower-case letter in the text")
+        << QStringLiteral("a股") << QStringLiteral("AG") << true;
+    QTest::addRow("full-width typed")
+        << QStringLiteral("A股行情") << QStringLiteral("ＡＧＨＱ") << true;
+    QTest::addRow("full-width lower-case typed")
+        << QStringLiteral("A股") << QStringLiteral("ａｇ") << true;
     QTest::addRow("full-width letter in the text")
         << QStringLiteral("Ａ股ｂ") << QStringLiteral("AGB") << true;
-    QTest::addRow("digits in a code") << QStringLiteral("F000123") << QStringLiteral("000123") << true;
+    QTest::addRow("digits in a code")
+        << QStringLiteral("F000123") << QStringLiteral("000123") << true;
     QTest::addRow("code prefix") << QStringLiteral("F000123") << QStringLiteral("f00") << true;
-    QTest::addRow("code, wrong digit") << QStringLiteral("F000123") << QStringLiteral("F01") << false;
+    QTest::addRow("code, wrong digit")
+        << QStringLiteral("F000123") << QStringLiteral("F01") << false;
     QTest::addRow("full-width digits in the text")
         << QStringLiteral("第１２期") << QStringLiteral("D12Q") << true;
-    QTest::addRow("full-width digits typed") << QStringLiteral("F0012") << QStringLiteral("０１２") << true;
-    QTest::addRow("digit is not a letter") << QStringLiteral("银行") << QStringLiteral("1H") << false;
+    QTest::addRow("full-width digits typed")
+        << QStringLiteral("F0012") << QStringLiteral("０１２") << true;
+    QTest::addRow("digit is not a letter")
+        << QStringLiteral("银行") << QStringLiteral("1H") << false;
     QTest::addRow("whole alphabet") << QStringLiteral("abcdefghijklmnopqrstuvwxyz")
                                     << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << true;
     QTest::addRow("alphabet shifted") << QStringLiteral("abcdefghijklmnopqrstuvwxyz")
@@ -141,17 +152,21 @@ void TestPinyin::isInByPy_data()
     // Characters without an initial are passed over and do not break a run.
     QTest::addRow("middle dot and brackets")
         << QStringLiteral("中国·银行（北京）") << QStringLiteral("ZGYHBJ") << true;
-    QTest::addRow("hyphen, space, comma") << QStringLiteral("A-股 行，情")
-                                          << QStringLiteral("AGHQ") << true;
+    QTest::addRow("hyphen, space, comma")
+        << QStringLiteral("A-股 行，情") << QStringLiteral("AGHQ") << true;
     QTest::addRow("Greek letters") << QStringLiteral("αβ银行") << QStringLiteral("YH") << true;
     QTest::addRow("accented letter offers nothing")
         << QStringLiteral("é银") << QStringLiteral("EY") << false;
-    QTest::addRow("accented letter passed over") << QStringLiteral("aé银") << QStringLiteral("AY") << true;
-    QTest::addRow("ideograph without reading") << QStringLiteral("银兙行") << QStringLiteral("YH") << true;
-    QTest::addRow("lone high surrogate") << QString(QStringLiteral("银") + QChar(0xD840) + QStringLiteral("行"))
-                                         << QStringLiteral("YH") << true;
-    QTest::addRow("lone low surrogate") << QString(QStringLiteral("银") + QChar(0xDC00) + QStringLiteral("行"))
-                                        << QStringLiteral("YH") << true;
+    QTest::addRow("accented letter passed over")
+        << QStringLiteral("aé银") << QStringLiteral("AY") << true;
+    QTest::addRow("ideograph without reading")
+        << QStringLiteral("银兙行") << QStringLiteral("YH") << true;
+    QTest::addRow("lone high surrogate")
+        << QString(QStringLiteral("银") + QChar(0xD840) + QStringLiteral("行"))
+        << QStringLiteral("YH") << true;
+    QTest::addRow("lone low surrogate")
+        << QString(QStringLiteral("银") + QChar(0xDC00) + QStringLiteral("行"))
+        << QStringLiteral("YH") << true;
     QTest::addRow("only punctuation") << QStringLiteral("（·）") << QStringLiteral("A") << false;
 
     // Beyond the old GB range and outside the BMP.
@@ -166,27 +181,32 @@ void TestPinyin::isInByPy_data()
         << QStringLiteral("𰻝") << QStringLiteral("BB") << false;
 
     // The override list.
-    QTest::addRow("ideographic zero") << QStringLiteral("二〇二四年") << QStringLiteral("ELES") << true;
+    QTest::addRow("ideographic zero")
+        << QStringLiteral("二〇二四年") << QStringLiteral("ELES") << true;
 
     // Empty and invalid typed text.
     QTest::addRow("empty typed, empty text") << QString() << QString() << true;
     QTest::addRow("empty typed") << QStringLiteral("银行") << QString() << true;
     QTest::addRow("typed against empty text") << QString() << QStringLiteral("Y") << false;
-    QTest::addRow("typed against punctuation") << QStringLiteral("··") << QStringLiteral("Y") << false;
+    QTest::addRow("typed against punctuation")
+        << QStringLiteral("··") << QStringLiteral("Y") << false;
     QTest::addRow("typed hyphen") << QStringLiteral("银-行") << QStringLiteral("Y-H") << false;
     QTest::addRow("typed space") << QStringLiteral("银 行") << QStringLiteral("Y H") << false;
     QTest::addRow("typed Chinese") << QStringLiteral("银行") << QStringLiteral("银") << false;
     QTest::addRow("typed accented letter") << QStringLiteral("e") << QStringLiteral("é") << false;
-    QTest::addRow("typed full-width punctuation") << QStringLiteral("银行") << QStringLiteral("Y＠") << false;
+    QTest::addRow("typed full-width punctuation")
+        << QStringLiteral("银行") << QStringLiteral("Y＠") << false;
     QTest::addRow("typed lone punctuation") << QStringLiteral("·") << QStringLiteral("·") << false;
 
     // More typed characters than fit one machine word.
-    QTest::addRow("70 typed letters")
-        << (QStringLiteral("银") + QString(70, QLatin1Char('a'))) << QString(70, QLatin1Char('A')) << true;
+    QTest::addRow("70 typed letters") << (QStringLiteral("银") + QString(70, QLatin1Char('a')))
+                                      << QString(70, QLatin1Char('A')) << true;
     QTest::addRow("70 typed letters, last one wrong")
-        << QString(70, QLatin1Char('a')) << (QString(69, QLatin1Char('A')) + QLatin1Char('B')) << false;
+        << QString(70, QLatin1Char('a')) << (QString(69, QLatin1Char('A')) + QLatin1Char('B'))
+        << false;
     QTest::addRow("70 typed letters with a bad character")
-        << QString(80, QLatin1Char('a')) << (QString(69, QLatin1Char('A')) + QLatin1Char('-')) << false;
+        << QString(80, QLatin1Char('a')) << (QString(69, QLatin1Char('A')) + QLatin1Char('-'))
+        << false;
 }
 
 void TestPinyin::isInByPy()
@@ -306,9 +326,11 @@ void TestPinyin::randomTextsFollowTheRule()
 void TestPinyin::everyPartOfAMatchMatches()
 {
     QRandomGenerator random(7);
-    const QStringList texts{QStringLiteral("中国银行股份有限公司"), QStringLiteral("长江重庆厦门会计"),
+    const QStringList texts{QStringLiteral("中国银行股份有限公司"),
+                            QStringLiteral("长江重庆厦门会计"),
                             QStringLiteral("A股行情（２０２４）·F000123"),
-                            QStringLiteral("𰻝𰻝面〇行长"), QStringLiteral("招商银行-深圳分行")};
+                            QStringLiteral("𰻝𰻝面〇行长"),
+                            QStringLiteral("招商银行-深圳分行")};
     int parts = 0;
     for (const QString& text : texts) {
         for (int round = 0; round < 300; ++round) {
@@ -351,14 +373,22 @@ void TestPinyin::precomputedAgreesOnRandomCharacters()
     QRandomGenerator random(99);
     const auto randomCodePoint = [&random]() -> char32_t {
         switch (random.bounded(8)) {
-        case 0: return 0x4E00 + random.bounded(0x5200);   // unified ideographs
-        case 1: return 0x3400 + random.bounded(0x19C0);   // extension A
-        case 2: return 0x20000 + random.bounded(0x12400); // extensions B-H
-        case 3: return 0x20 + random.bounded(0x5F);       // printable ASCII
-        case 4: return 0xFF01 + random.bounded(0x5E);     // full-width forms
-        case 5: return 0x3000 + random.bounded(0x40);     // CJK punctuation, 〇
-        case 6: return 0xD800 + random.bounded(0x800);    // lone surrogates
-        default: return 0x4E00 + random.bounded(0x100);   // common ideographs, dense readings
+        case 0:
+            return 0x4E00 + random.bounded(0x5200); // unified ideographs
+        case 1:
+            return 0x3400 + random.bounded(0x19C0); // extension A
+        case 2:
+            return 0x20000 + random.bounded(0x12400); // extensions B-H
+        case 3:
+            return 0x20 + random.bounded(0x5F); // printable ASCII
+        case 4:
+            return 0xFF01 + random.bounded(0x5E); // full-width forms
+        case 5:
+            return 0x3000 + random.bounded(0x40); // CJK punctuation, 〇
+        case 6:
+            return 0xD800 + random.bounded(0x800); // lone surrogates
+        default:
+            return 0x4E00 + random.bounded(0x100); // common ideographs, dense readings
         }
     };
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");

@@ -63,27 +63,33 @@ void TestConfigCenter::refusesWholeAndNamesThePlace_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("message");
-    QTest::newRow("syntax error")
-        << QByteArray("{\n  \"clearTables\": [\n    {\"id\": 1,, }\n  ]\n}")
-        << QStringLiteral("bad.json: line 3, column");
-    QTest::newRow("not an object") << QByteArray("[1, 2]")
-                                   << QStringLiteral("bad.json: the data set must be a JSON object");
+    QTest::newRow("syntax error") << QByteArray(
+        "{\n  \"clearTables\": [\n    {\"id\": 1,, }\n  ]\n}")
+                                  << QStringLiteral("bad.json: line 3, column");
+    QTest::newRow("not an object")
+        << QByteArray("[1, 2]") << QStringLiteral("bad.json: the data set must be a JSON object");
     QTest::newRow("unknown section") << QByteArray(R"({"clearTable": []})")
                                      << QStringLiteral("bad.json: unknown section \"clearTable\"");
-    QTest::newRow("section not an array") << QByteArray(R"({"clearTables": {}})")
-                                          << QStringLiteral("bad.json: clearTables: must be an array");
-    QTest::newRow("record not an object") << QByteArray(R"({"clearTables": [{"id": 1, "displayText": "a"}, 5]})")
-                                          << QStringLiteral("bad.json: clearTables[1]: must be an object");
+    QTest::newRow("section not an array")
+        << QByteArray(R"({"clearTables": {}})")
+        << QStringLiteral("bad.json: clearTables: must be an array");
+    QTest::newRow("record not an object")
+        << QByteArray(R"({"clearTables": [{"id": 1, "displayText": "a"}, 5]})")
+        << QStringLiteral("bad.json: clearTables[1]: must be an object");
     QTest::newRow("missing field, later record")
         << QByteArray(R"({"clearTables": [{"id": 1, "displayText": "a"}],
                           "clearTableFields": [{"id": 2, "tableId": 1, "displayText": "f"}, {"id": 3, "displayText": "g"}]})")
         << QStringLiteral("bad.json: clearTableFields[1]: missing field \"tableId\"");
-    QTest::newRow("text of the wrong type") << QByteArray(R"({"clearConfigs": [{"id": 1, "code": 7, "name": "n"}]})")
-                                            << QStringLiteral("bad.json: clearConfigs[0]: field \"code\" is not a string");
-    QTest::newRow("fractional id") << QByteArray(R"({"desTables": [{"id": 1.5, "parentId": 1, "displayText": "d"}]})")
-                                   << QStringLiteral("bad.json: desTables[0]: field \"id\" is not an integer");
-    QTest::newRow("id string not a number") << QByteArray(R"({"clearSubConfigs": [{"id": "x1", "configId": 1, "code": "c", "name": "n"}]})")
-                                            << QStringLiteral("bad.json: clearSubConfigs[0]: field \"id\" is not a 64-bit integer");
+    QTest::newRow("text of the wrong type")
+        << QByteArray(R"({"clearConfigs": [{"id": 1, "code": 7, "name": "n"}]})")
+        << QStringLiteral("bad.json: clearConfigs[0]: field \"code\" is not a string");
+    QTest::newRow("fractional id")
+        << QByteArray(R"({"desTables": [{"id": 1.5, "parentId": 1, "displayText": "d"}]})")
+        << QStringLiteral("bad.json: desTables[0]: field \"id\" is not an integer");
+    QTest::newRow("id string not a number")
+        << QByteArray(
+               R"({"clearSubConfigs": [{"id": "x1", "configId": 1, "code": "c", "name": "n"}]})")
+        << QStringLiteral("bad.json: clearSubConfigs[0]: field \"id\" is not a 64-bit integer");
 }
 
 void TestConfigCenter::refusesWholeAndNamesThePlace()

@@ -93,7 +93,8 @@ void TestEventBus::nonWidgetSenderUsesItsDeliverer()
 
     // Without any deliverer around, nothing receives and the result says so.
     QWidget orphan;
-    QVERIFY(!WQ::CEventDeliverer::deliverFrom(&orphan, WQ::Event::TableCheckAll, 0, 0, QString(), nullptr));
+    QVERIFY(!WQ::CEventDeliverer::deliverFrom(&orphan, WQ::Event::TableCheckAll, 0, 0, QString(),
+                                              nullptr));
     QCOMPARE(WQ::CEventDeliverer::enclosingDeliverer(&orphan), nullptr);
 }
 
@@ -105,7 +106,7 @@ void TestEventBus::reentrantDeliveryArrivesBeforeTheCallReturns()
     host.show();
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A);
-        // The handler's own change arrives inside its call; the keystroke's now stale change
+    // The handler's own change arrives inside its call; the keystroke's now stale change
     // report is not delivered after it.
     const QStringList expected = {"edited:a", "changed:A", "after setText"};
     QCOMPARE(host.log, expected);

@@ -45,23 +45,45 @@ void countWarnings(QtMsgType type, const QMessageLogContext& context, const QStr
         g_previous(type, context, message);
 }
 
-const QStringList kColors = {
-    "clr_base_header_widget_bg", "clr_base_header_widget_line", "clr_base_header_widget_title",
-    "clr_clearing_config_information", "clr_global_panel_bg", "clr_global_rise",
-    "clr_lineedit_hint_text", "clr_risk_approval_passed", "clr_text_default",
-    "clr_title_tool_btn_disable_background", "clr_title_tool_btn_disable_text",
-    "clr_title_tool_btn_hover_background", "clr_title_tool_btn_hover_text",
-    "clr_title_tool_btn_normal_background", "clr_title_tool_btn_normal_text",
-    "clr_title_tool_btn_press_background", "clr_title_tool_btn_press_text"};
+const QStringList kColors = {"clr_base_header_widget_bg",
+                             "clr_base_header_widget_line",
+                             "clr_base_header_widget_title",
+                             "clr_clearing_config_information",
+                             "clr_global_panel_bg",
+                             "clr_global_rise",
+                             "clr_lineedit_hint_text",
+                             "clr_risk_approval_passed",
+                             "clr_text_default",
+                             "clr_title_tool_btn_disable_background",
+                             "clr_title_tool_btn_disable_text",
+                             "clr_title_tool_btn_hover_background",
+                             "clr_title_tool_btn_hover_text",
+                             "clr_title_tool_btn_normal_background",
+                             "clr_title_tool_btn_normal_text",
+                             "clr_title_tool_btn_press_background",
+                             "clr_title_tool_btn_press_text"};
 const QStringList kFonts = {"fnt_default_normal", "tc_fnt_quote_price_list_number",
                             "valuation_fnt_default"};
 const QStringList kSizes = {"valuation_siz_panel_table_header_height"};
-const QStringList kImages = {
-    "icon_kexialakeshuru", "img_icon_search", "img_icon_shouqi", "img_information_bg",
-    "img_information_tip_btn", "img_tool_add_icon", "img_tool_btn_audit", "img_tool_btn_copy",
-    "img_tool_btn_data_souce", "img_tool_btn_delete", "img_tool_btn_export", "img_tool_btn_last",
-    "img_tool_btn_modifi", "img_tool_btn_next", "img_tool_btn_print",
-    "img_tool_btn_reverse_audit", "img_tool_btn_save", "img_tool_btn_sort", "img_xiala"};
+const QStringList kImages = {"icon_kexialakeshuru",
+                             "img_icon_search",
+                             "img_icon_shouqi",
+                             "img_information_bg",
+                             "img_information_tip_btn",
+                             "img_tool_add_icon",
+                             "img_tool_btn_audit",
+                             "img_tool_btn_copy",
+                             "img_tool_btn_data_souce",
+                             "img_tool_btn_delete",
+                             "img_tool_btn_export",
+                             "img_tool_btn_last",
+                             "img_tool_btn_modifi",
+                             "img_tool_btn_next",
+                             "img_tool_btn_print",
+                             "img_tool_btn_reverse_audit",
+                             "img_tool_btn_save",
+                             "img_tool_btn_sort",
+                             "img_xiala"};
 
 bool hasVisiblePixel(const QImage& image)
 {
@@ -113,9 +135,11 @@ void TestUiResource::everyNamedKeyResolves()
     QVERIFY(resources()->setTheme(theme));
     const int before = g_warnings;
     for (const QString& key : kColors)
-        QVERIFY2(resources()->getColor(key)->isValid() && resources()->hasKey(key), qPrintable(key));
+        QVERIFY2(resources()->getColor(key)->isValid() && resources()->hasKey(key),
+                 qPrintable(key));
     for (const QString& key : kFonts)
-        QVERIFY2(resources()->hasKey(key) && resources()->getFont(key)->pixelSize() > 0, qPrintable(key));
+        QVERIFY2(resources()->hasKey(key) && resources()->getFont(key)->pixelSize() > 0,
+                 qPrintable(key));
     for (const QString& key : kSizes)
         QVERIFY2(resources()->getSize(key) > 0, qPrintable(key));
     for (const QString& key : kImages) {
@@ -162,7 +186,8 @@ void TestUiResource::changesNotifyEveryHandlerAndUpdateInPlace()
 
     resources()->setFixFontFamily("DejaVu Serif");
     QCOMPARE(a.fonts, 1);
-    QCOMPARE(resources()->getFont("fnt_default_normal")->families().value(0), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(resources()->getFont("fnt_default_normal")->families().value(0),
+             QStringLiteral("DejaVu Serif"));
 }
 
 void TestUiResource::fontsPutCjkFamiliesFirst()

@@ -34,7 +34,6 @@ protected:
                        location.getClassName(), location.getMethodName(),
                        location.getLineNumber()});
     }
-
 };
 
 IMPLEMENT_LOG4CXX_OBJECT(Appender)

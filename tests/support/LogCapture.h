@@ -15,12 +15,12 @@ class Appender;
 /// One logging event as a log4cxx appender received it.
 struct CapturedLog
 {
-    int level;            ///< log4cxx level value: 10000 DEBUG, 20000 INFO, ...
-    std::string message;  ///< the message as logged
-    std::string fileName; ///< the location's file name
+    int level;              ///< log4cxx level value: 10000 DEBUG, 20000 INFO, ...
+    std::string message;    ///< the message as logged
+    std::string fileName;   ///< the location's file name
     std::string className;  ///< the class part of the location's function signature
     std::string methodName; ///< the method part of the location's function signature
-    int line;             ///< the location's line
+    int line;               ///< the location's line
 };
 
 /// Captures, for its lifetime, the events of one log4cxx logger: it attaches an appender to

@@ -15,7 +15,8 @@
 inline const QString kNull = QStringLiteral("<null>");
 
 /// A record with key `code`; its name is "名称" + code and its amount is `amount`.
-inline WQ::IBaseHpfTableDataPtr makeRecord(const QString& code, const QString& amount = QStringLiteral("1.00"))
+inline WQ::IBaseHpfTableDataPtr makeRecord(const QString& code,
+                                           const QString& amount = QStringLiteral("1.00"))
 {
     return WQ::IBaseHpfTableDataPtr(
         new WQ::CHpfTextTableData(code, {QString(), code, QStringLiteral("名称") + code, amount}));
@@ -25,7 +26,8 @@ inline WQ::IBaseHpfTableDataPtr makeRecord(const QString& code, const QString& a
 inline std::unique_ptr<WQ::IBaseHpfTableModel> makeModel(const QStringList& codes)
 {
     auto model = std::make_unique<WQ::IBaseHpfTableModel>();
-    model->setColumns({QString(), QStringLiteral("编号"), QStringLiteral("名称"), QStringLiteral("金额")},
+    model->setColumns({QString(), QStringLiteral("编号"), QStringLiteral("名称"),
+                       QStringLiteral("金额")},
                       {10, 10, 10, 6});
     std::vector<WQ::IBaseHpfTableDataPtr> datas;
     for (const QString& code : codes)

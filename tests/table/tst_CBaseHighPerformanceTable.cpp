@@ -53,7 +53,10 @@ public:
     {
     }
     QString keyText() const override { return QString::number(m_index); }
-    QString columnText(int column) const override { return QStringLiteral("%1/%2").arg(m_index).arg(column); }
+    QString columnText(int column) const override
+    {
+        return QStringLiteral("%1/%2").arg(m_index).arg(column);
+    }
 
 private:
     int m_index;
@@ -100,26 +103,29 @@ void TestHighPerformanceTable::keyboardSelection_data()
         return events;
     };
     const Qt::KeyboardModifiers none = Qt::NoModifier;
-    QTest::newRow("Down moves and selects alone") << 2 << keys({{Qt::Key_Down, none}, {Qt::Key_Down, none}})
-                                                  << QList<int>{4} << 4;
+    QTest::newRow("Down moves and selects alone")
+        << 2 << keys({{Qt::Key_Down, none}, {Qt::Key_Down, none}}) << QList<int>{4} << 4;
     QTest::newRow("Shift+Down extends from the anchor")
         << 2 << keys({{Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_Down, Qt::ShiftModifier}})
         << QList<int>{2, 3, 4} << 4;
     QTest::newRow("Shift+Up past the anchor shrinks then grows upwards")
-        << 5 << keys({{Qt::Key_Down, Qt::ShiftModifier}, {Qt::Key_Up, Qt::ShiftModifier}, {Qt::Key_Up, Qt::ShiftModifier}})
+        << 5
+        << keys({{Qt::Key_Down, Qt::ShiftModifier},
+                 {Qt::Key_Up, Qt::ShiftModifier},
+                 {Qt::Key_Up, Qt::ShiftModifier}})
         << QList<int>{4, 5} << 4;
     QTest::newRow("Up at the top stays") << 0 << keys({{Qt::Key_Up, none}}) << QList<int>{0} << 0;
-    QTest::newRow("Shift+End selects to the last row") << 7 << keys({{Qt::Key_End, Qt::ShiftModifier}})
-                                                       << QList<int>{7, 8, 9} << 9;
+    QTest::newRow("Shift+End selects to the last row")
+        << 7 << keys({{Qt::Key_End, Qt::ShiftModifier}}) << QList<int>{7, 8, 9} << 9;
     QTest::newRow("Home") << 7 << keys({{Qt::Key_Home, none}}) << QList<int>{0} << 0;
-    QTest::newRow("Page Down moves by the rows on screen") << 1 << keys({{Qt::Key_PageDown, none}})
-                                                           << QList<int>{6} << 6;
+    QTest::newRow("Page Down moves by the rows on screen")
+        << 1 << keys({{Qt::Key_PageDown, none}}) << QList<int>{6} << 6;
     QTest::newRow("Page Down stops at the last row")
         << 6 << keys({{Qt::Key_PageDown, none}}) << QList<int>{9} << 9;
     QTest::newRow("Ctrl+A selects every row") << 3 << keys({{Qt::Key_A, Qt::ControlModifier}})
                                               << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 3;
-    QTest::newRow("Ctrl+Shift+A selects nothing more") << 3 << keys({{Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier}})
-                                                       << QList<int>{3} << 3;
+    QTest::newRow("Ctrl+Shift+A selects nothing more")
+        << 3 << keys({{Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier}}) << QList<int>{3} << 3;
 }
 
 void TestHighPerformanceTable::keyboardSelection()
@@ -164,7 +170,8 @@ void TestHighPerformanceTable::mouseSelection()
 
     // Dragging from row 1 to row 3.
     QTest::mousePress(&table, Qt::LeftButton, Qt::NoModifier, table.cellRect(1, 2).center());
-    QMouseEvent move(QEvent::MouseMove, table.cellRect(3, 2).center(), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, table.cellRect(3, 2).center(), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&table, &move);
     QTest::mouseRelease(&table, Qt::LeftButton, Qt::NoModifier, table.cellRect(3, 2).center());
     QCOMPARE(selectedOf(table), (QList<int>{1, 2, 3}));
@@ -220,8 +227,8 @@ void TestHighPerformanceTable::contextMenuEntries()
     QStringList texts;
     for (QAction* action : menu->actions())
         texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
-    QCOMPARE(texts, (QStringList{"复制单元格", "全选", "取消选择", "回到顶部", "跳到底部", "隐藏此列",
-                                 "显示全部列", "自适应列宽", "|", "自定义"}));
+    QCOMPARE(texts, (QStringList{"复制单元格", "全选", "取消选择", "回到顶部", "跳到底部",
+                                 "隐藏此列", "显示全部列", "自适应列宽", "|", "自定义"}));
 
     menu->actions().at(0)->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("名称002"));

@@ -31,7 +31,8 @@ QString rangesOf(const WQ::CRowSelection& selection)
 {
     QStringList parts;
     for (const auto& r : selection.ranges())
-        parts << (r.first == r.second ? QString::number(r.first) : QStringLiteral("%1-%2").arg(r.first).arg(r.second));
+        parts << (r.first == r.second ? QString::number(r.first)
+                                      : QStringLiteral("%1-%2").arg(r.first).arg(r.second));
     return parts.join(' ');
 }
 } // namespace
@@ -45,14 +46,17 @@ void TestRowSelection::operations_data()
     QTest::newRow("only one row") << QStringList{"s1:9", "o5"} << "5" << 1;
     QTest::newRow("range in either order") << QStringList{"s9:3"} << "3-9" << 7;
     QTest::newRow("touching ranges merge") << QStringList{"a1:3", "a4:6"} << "1-6" << 6;
-    QTest::newRow("a range bridging two merges all") << QStringList{"a1:2", "a8:9", "a3:7"} << "1-9" << 9;
+    QTest::newRow("a range bridging two merges all")
+        << QStringList{"a1:2", "a8:9", "a3:7"} << "1-9" << 9;
     QTest::newRow("disjoint ranges stay apart") << QStringList{"a1:2", "a5:6"} << "1-2 5-6" << 4;
     QTest::newRow("toggle splits a range") << QStringList{"s1:5", "t3"} << "1-2 4-5" << 4;
     QTest::newRow("toggle joins again") << QStringList{"s1:5", "t3", "t3"} << "1-5" << 5;
     QTest::newRow("remove across ranges") << QStringList{"a0:4", "a6:9", "r3:7"} << "0-2 8-9" << 5;
-    QTest::newRow("truncate drops rows at and past the count") << QStringList{"a0:4", "a6:9", "u5"} << "0-4" << 5;
+    QTest::newRow("truncate drops rows at and past the count")
+        << QStringList{"a0:4", "a6:9", "u5"} << "0-4" << 5;
     QTest::newRow("negative rows are ignored") << QStringList{"a-3:-1", "t-1"} << "" << 0;
-    QTest::newRow("a million rows are one range") << QStringList{"s0:999999"} << "0-999999" << 1000000;
+    QTest::newRow("a million rows are one range")
+        << QStringList{"s0:999999"} << "0-999999" << 1000000;
 }
 
 void TestRowSelection::operations()
@@ -63,7 +67,7 @@ void TestRowSelection::operations()
         apply(selection, op);
     QTEST(rangesOf(selection), "ranges");
     QFETCH(int, count);
-    QCOMPARE(selection.count(), (long long)(count));
+    QCOMPARE(selection.count(), static_cast<long long>(count));
     if (count > 0 && count < 100) {
         const std::set<int> rows = selection.rows();
         QCOMPARE(int(rows.size()), count);

@@ -10,14 +10,22 @@ void TestTsvWriter::encodeCell_data()
 {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("written");
-    QTest::newRow("plain text stays") << "沪市 A股" << "沪市 A股";
-    QTest::newRow("empty stays empty") << "" << "";
-    QTest::newRow("a quote inside stays") << "5\" disk" << "5\" disk";
-    QTest::newRow("a tab is quoted") << "a\tb" << "\"a\tb\"";
-    QTest::newRow("a line feed is quoted") << "line1\nline2" << "\"line1\nline2\"";
-    QTest::newRow("a carriage return is quoted") << "a\rb" << "\"a\rb\"";
-    QTest::newRow("a leading quote is quoted, quotes doubled") << "\"x\" y" << "\"\"\"x\"\" y\"";
-    QTest::newRow("quotes are doubled in a quoted cell") << "say \"hi\"\tthere" << "\"say \"\"hi\"\"\tthere\"";
+    QTest::newRow("plain text stays") << "沪市 A股"
+                                      << "沪市 A股";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+    QTest::newRow("a quote inside stays") << "5\" disk"
+                                          << "5\" disk";
+    QTest::newRow("a tab is quoted") << "a\tb"
+                                     << "\"a\tb\"";
+    QTest::newRow("a line feed is quoted") << "line1\nline2"
+                                           << "\"line1\nline2\"";
+    QTest::newRow("a carriage return is quoted") << "a\rb"
+                                                 << "\"a\rb\"";
+    QTest::newRow("a leading quote is quoted, quotes doubled") << "\"x\" y"
+                                                               << "\"\"\"x\"\" y\"";
+    QTest::newRow("quotes are doubled in a quoted cell") << "say \"hi\"\tthere"
+                                                         << "\"say \"\"hi\"\"\tthere\"";
 }
 
 void TestTsvWriter::encodeCell()

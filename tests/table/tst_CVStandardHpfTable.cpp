@@ -18,7 +18,8 @@ using zuvaluation::CVStandardHpfTable;
 void TestStandardTable::constructionSetsTheToolkitTable()
 {
     CVStandardHpfTable table(7, nullptr);
-    QCOMPARE(QString(table.metaObject()->className()), QStringLiteral("zuvaluation::CVStandardHpfTable"));
+    QCOMPARE(QString(table.metaObject()->className()),
+             QStringLiteral("zuvaluation::CVStandardHpfTable"));
     QCOMPARE(table.id(), 7);
     QCOMPARE(int(table.menuFlag()), 0x1FF);
     QVERIFY(table.flag() & WQ::TableFlag_CheckFollowsSelection);
@@ -50,19 +51,22 @@ void TestStandardTable::accessors_data()
         << abc << true << true << QStringList{"B", "C"} << 0 << abc << QStringList{"B", "C"} << "B"
         << QStringList{"B", "C"};
     QTest::newRow("nothing checked: the selected row")
-        << abc << true << true << QStringList() << 2 << abc << QStringList() << "C" << QStringList{"C"};
+        << abc << true << true << QStringList() << 2 << abc << QStringList() << "C"
+        << QStringList{"C"};
     QTest::newRow("nothing checked, nothing selected")
-        << abc << true << true << QStringList() << -1 << abc << QStringList() << kNull << QStringList();
+        << abc << true << true << QStringList() << -1 << abc << QStringList() << kNull
+        << QStringList();
     QTest::newRow("null records are listed by getAllDatas only")
         << QStringList{"A", kNull, "C"} << true << true << QStringList{"A", "C"} << -1
         << QStringList{"A", kNull, "C"} << QStringList{"A", "C"} << "A" << QStringList{"A", "C"};
     QTest::newRow("a selected null record gives nothing")
         << QStringList{"A", kNull, "C"} << true << true << QStringList() << 1
         << QStringList{"A", kNull, "C"} << QStringList() << kNull << QStringList();
-    QTest::newRow("no model") << QStringList() << false << true << QStringList() << -1 << QStringList()
-                              << QStringList() << kNull << QStringList();
-    QTest::newRow("no model, no check column") << QStringList() << false << false << QStringList() << -1
-                                               << QStringList() << QStringList() << kNull << QStringList();
+    QTest::newRow("no model") << QStringList() << false << true << QStringList() << -1
+                              << QStringList() << QStringList() << kNull << QStringList();
+    QTest::newRow("no model, no check column")
+        << QStringList() << false << false << QStringList() << -1 << QStringList() << QStringList()
+        << kNull << QStringList();
 }
 
 void TestStandardTable::accessors()
@@ -114,9 +118,11 @@ void TestStandardTable::setDatasChecked_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("codes 001 and 003") << QStringList{"001", "003"} << 1 << QStringList{"001", "003"};
+    QTest::newRow("codes 001 and 003")
+        << QStringList{"001", "003"} << 1 << QStringList{"001", "003"};
     QTest::newRow("an empty list unchecks everything") << QStringList() << 1 << QStringList();
-    QTest::newRow("exact, case-sensitive") << QStringList{"名称001", "名称00"} << 2 << QStringList{"001"};
+    QTest::newRow("exact, case-sensitive")
+        << QStringList{"名称001", "名称00"} << 2 << QStringList{"001"};
     QTest::newRow("a value no record has") << QStringList{"009"} << 1 << QStringList();
 }
 
@@ -214,7 +220,8 @@ void TestStandardTable::numberColumns_data()
 {
     QTest::addColumn<QVector<int>>("types");
     QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("int, long long and double only") << QVector<int>{10, 2, 6, 8, 4} << QList<int>{1, 2, 4};
+    QTest::newRow("int, long long and double only")
+        << QVector<int>{10, 2, 6, 8, 4} << QList<int>{1, 2, 4};
     QTest::newRow("no number column") << QVector<int>{10, 1, 8} << QList<int>();
 }
 

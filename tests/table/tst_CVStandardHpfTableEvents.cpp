@@ -78,13 +78,16 @@ void TestStandardTableEvents::copy_data()
     QTest::addColumn<bool>("moveLastFirst");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no selection empties the clipboard") << QList<int>() << QList<int>{0} << false << "";
-    QTest::newRow("one row, one visible column") << QList<int>{1} << QList<int>{0, 2, 3} << false << "a1\n";
-    QTest::newRow("hidden columns are left out") << QList<int>{0, 2} << QList<int>{0, 2} << false
-                                                 << "a0\tc0\na2\tc2\n";
-    QTest::newRow("the visible check column takes part") << QList<int>{0} << QList<int>() << false
-                                                         << "\ta0\tb0\tc0\n";
-    QTest::newRow("columns in display order") << QList<int>{0} << QList<int>{0} << true << "c0\ta0\tb0\n";
+    QTest::newRow("no selection empties the clipboard")
+        << QList<int>() << QList<int>{0} << false << "";
+    QTest::newRow("one row, one visible column")
+        << QList<int>{1} << QList<int>{0, 2, 3} << false << "a1\n";
+    QTest::newRow("hidden columns are left out")
+        << QList<int>{0, 2} << QList<int>{0, 2} << false << "a0\tc0\na2\tc2\n";
+    QTest::newRow("the visible check column takes part")
+        << QList<int>{0} << QList<int>() << false << "\ta0\tb0\tc0\n";
+    QTest::newRow("columns in display order")
+        << QList<int>{0} << QList<int>{0} << true << "c0\ta0\tb0\n";
     QTest::newRow("tabs, line feeds and a leading quote are quoted")
         << QList<int>{3} << QList<int>{0} << false << "\"x\ty\"\t\"\"\"q\"\" r\"\t\"line\nnext\"\n";
     QTest::newRow("rows in ascending order, every row ends the same")
@@ -130,8 +133,8 @@ void TestStandardTableEvents::ctrlA_data()
         << true << int(Qt::ControlModifier) << QStringList{"A", "B", "D"} << 4LL;
     QTest::newRow("Ctrl+Shift+A checks nothing")
         << true << int(Qt::ControlModifier | Qt::ShiftModifier) << QStringList() << 1LL;
-    QTest::newRow("Ctrl+Alt+A checks nothing") << true << int(Qt::ControlModifier | Qt::AltModifier)
-                                               << QStringList() << 1LL;
+    QTest::newRow("Ctrl+Alt+A checks nothing")
+        << true << int(Qt::ControlModifier | Qt::AltModifier) << QStringList() << 1LL;
     QTest::newRow("without check column only the toolkit acts")
         << false << int(Qt::ControlModifier) << QStringList() << 4LL;
 }
@@ -211,17 +214,24 @@ void TestStandardTableEvents::event47_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("text 0: the row alone") << 1 << 3 << "0" << QStringList{"A", "E"} << QStringList{"D"};
-    QTest::newRow("text 1: the row flips, the others stay") << 1 << 3 << "1" << QStringList{"A"}
-                                                            << QStringList{"A", "D"};
-    QTest::newRow("text 1 on a checked row unchecks it") << 1 << 3 << "1" << QStringList{"A", "D"}
-                                                         << QStringList{"A"};
-    QTest::newRow("a text that is no number reads as 0") << 1 << 1 << "x" << QStringList{"A"} << QStringList{"B"};
-    QTest::newRow("an empty text reads as 0") << 7 << 1 << "" << QStringList{"A"} << QStringList{"B"};
-    QTest::newRow("data pointing to 0 changes nothing") << 0 << 3 << "0" << QStringList{"A"} << QStringList{"A"};
-    QTest::newRow("null data changes nothing") << -1 << 3 << "0" << QStringList{"A"} << QStringList{"A"};
-    QTest::newRow("the row count is outside") << 1 << 6 << "0" << QStringList{"A"} << QStringList{"A"};
-    QTest::newRow("a negative row is outside") << 1 << -1 << "1" << QStringList{"A"} << QStringList{"A"};
+    QTest::newRow("text 0: the row alone")
+        << 1 << 3 << "0" << QStringList{"A", "E"} << QStringList{"D"};
+    QTest::newRow("text 1: the row flips, the others stay")
+        << 1 << 3 << "1" << QStringList{"A"} << QStringList{"A", "D"};
+    QTest::newRow("text 1 on a checked row unchecks it")
+        << 1 << 3 << "1" << QStringList{"A", "D"} << QStringList{"A"};
+    QTest::newRow("a text that is no number reads as 0")
+        << 1 << 1 << "x" << QStringList{"A"} << QStringList{"B"};
+    QTest::newRow("an empty text reads as 0")
+        << 7 << 1 << "" << QStringList{"A"} << QStringList{"B"};
+    QTest::newRow("data pointing to 0 changes nothing")
+        << 0 << 3 << "0" << QStringList{"A"} << QStringList{"A"};
+    QTest::newRow("null data changes nothing")
+        << -1 << 3 << "0" << QStringList{"A"} << QStringList{"A"};
+    QTest::newRow("the row count is outside")
+        << 1 << 6 << "0" << QStringList{"A"} << QStringList{"A"};
+    QTest::newRow("a negative row is outside")
+        << 1 << -1 << "1" << QStringList{"A"} << QStringList{"A"};
     QTest::newRow("a null record's row: all unchecked, none checked")
         << 1 << 5 << "0" << QStringList{"A"} << QStringList();
 }
@@ -258,16 +268,16 @@ void TestStandardTableEvents::event48_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("text 0: the checks follow the selection") << "0" << 1 << QList<int>{1, 4}
-                                                             << QStringList{"A"} << QStringList{"B", "E"};
-    QTest::newRow("text 0, nothing selected: all unchecked") << "0" << 1 << QList<int>() << QStringList{"A", "C"}
-                                                             << QStringList();
-    QTest::newRow("text 1 toggles row p2 only") << "1" << 2 << QList<int>{4} << QStringList{"A"}
-                                                << QStringList{"A", "C"};
+    QTest::newRow("text 0: the checks follow the selection")
+        << "0" << 1 << QList<int>{1, 4} << QStringList{"A"} << QStringList{"B", "E"};
+    QTest::newRow("text 0, nothing selected: all unchecked")
+        << "0" << 1 << QList<int>() << QStringList{"A", "C"} << QStringList();
+    QTest::newRow("text 1 toggles row p2 only")
+        << "1" << 2 << QList<int>{4} << QStringList{"A"} << QStringList{"A", "C"};
     QTest::newRow("text 1, p2 the row count: nothing changes")
         << "1" << 5 << QList<int>{1} << QStringList{"A"} << QStringList{"A"};
-    QTest::newRow("text 1, negative p2: nothing changes") << "1" << -1 << QList<int>{1} << QStringList{"A"}
-                                                          << QStringList{"A"};
+    QTest::newRow("text 1, negative p2: nothing changes")
+        << "1" << -1 << QList<int>{1} << QStringList{"A"} << QStringList{"A"};
 }
 
 void TestStandardTableEvents::event48()
@@ -331,7 +341,8 @@ void TestStandardTableEvents::checksFollowTheRowOrder()
 
     QGuiApplication::clipboard()->clear();
     copyAction(table)->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\tC\t名称C\t1.00\n\tA\t名称A\t1.00\n"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("\tC\t名称C\t1.00\n\tA\t名称A\t1.00\n"));
 }
 
 void TestStandardTableEvents::userClicksInTheCheckColumn()

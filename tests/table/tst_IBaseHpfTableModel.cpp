@@ -32,10 +32,12 @@ void TestTableModel::keySlots_data()
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QList<int>>("places");
     QTest::addColumn<int>("keyCount");
-    QTest::newRow("distinct keys are their own place") << QStringList{"A", "B", "C"} << QList<int>{0, 1, 2} << 3;
+    QTest::newRow("distinct keys are their own place")
+        << QStringList{"A", "B", "C"} << QList<int>{0, 1, 2} << 3;
     QTest::newRow("a shared key points at its first record")
         << QStringList{"A", "B", "A", "B", "C"} << QList<int>{0, 1, 0, 1, 4} << 3;
-    QTest::newRow("null records have no place") << QStringList{kNull, "A", kNull, "A"} << QList<int>{-1, 1, -1, 1} << 1;
+    QTest::newRow("null records have no place")
+        << QStringList{kNull, "A", kNull, "A"} << QList<int>{-1, 1, -1, 1} << 1;
     QTest::newRow("empty") << QStringList() << QList<int>() << 0;
 }
 
@@ -73,7 +75,8 @@ void TestTableModel::statesFollowKeysAcrossRefills()
     QCOMPARE(check->checkedCount(), 1);
 
     // Refilled: B moved, C left, X arrived.
-    model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("X"), makeRecord("A"), makeRecord("B")});
+    model->setDatas(
+        std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("X"), makeRecord("A"), makeRecord("B")});
     QVERIFY(check->recordChecked(0));
     QVERIFY(!check->recordChecked(1));
     QVERIFY(check->recordChecked(2));

@@ -13,7 +13,8 @@ int main(int argc, char* argv[])
     TestHighPerformanceTable toolkit;
     TestStandardTable standard;
     TestStandardTableEvents events;
-    for (QObject* test : std::initializer_list<QObject*>{&tsv, &selection, &model, &toolkit, &standard, &events})
+    for (QObject* test :
+         std::initializer_list<QObject*>{&tsv, &selection, &model, &toolkit, &standard, &events})
         failed += QTest::qExec(test, argc, argv);
     return failed == 0 ? 0 : 1;
 }

@@ -70,32 +70,38 @@ inline void addButtonTable()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("event");
 
-    QTest::newRow("query") << int(ToolQuery) << "btnQuery" << 201 << "" << "查询" << int(zuvaluation::Event::ToolQuery);
-    QTest::newRow("add") << int(ToolAdd) << "btnAdd" << 202 << "img_tool_add_icon" << "新增" << int(zuvaluation::Event::ToolAdd);
-    QTest::newRow("copy") << int(ToolCopy) << "btnCopy" << 203 << "img_tool_btn_copy" << "复制"
-                          << int(zuvaluation::Event::ToolCopy);
+    QTest::newRow("query") << int(ToolQuery) << "btnQuery" << 201 << ""
+                           << "查询" << int(zuvaluation::Event::ToolQuery);
+    QTest::newRow("add") << int(ToolAdd) << "btnAdd" << 202 << "img_tool_add_icon"
+                         << "新增" << int(zuvaluation::Event::ToolAdd);
+    QTest::newRow("copy") << int(ToolCopy) << "btnCopy" << 203 << "img_tool_btn_copy"
+                          << "复制" << int(zuvaluation::Event::ToolCopy);
     QTest::newRow("modify") << int(ToolModify) << "btnModify" << 204 << "img_tool_btn_modifi"
                             << "修改" << int(zuvaluation::Event::ToolModify);
     QTest::newRow("delete") << int(ToolDelete) << "btnDelete" << 205 << "img_tool_btn_delete"
                             << "删除" << int(zuvaluation::Event::ToolDelete);
-    QTest::newRow("audit") << int(ToolAudit) << "btnAudit" << 206 << "img_tool_btn_audit" << "审核"
-                           << int(zuvaluation::Event::ToolAudit);
-    QTest::newRow("reverse audit") << int(ToolReverseAudit) << "btnReverseAudit" << 207
-                                   << "img_tool_btn_reverse_audit" << "反审核" << int(zuvaluation::Event::ToolReverseAudit);
+    QTest::newRow("audit") << int(ToolAudit) << "btnAudit" << 206 << "img_tool_btn_audit"
+                           << "审核" << int(zuvaluation::Event::ToolAudit);
+    QTest::newRow("reverse audit")
+        << int(ToolReverseAudit) << "btnReverseAudit" << 207 << "img_tool_btn_reverse_audit"
+        << "反审核" << int(zuvaluation::Event::ToolReverseAudit);
     QTest::newRow("data source") << int(ToolDataSource) << "btnDataSource" << 208
-                                 << "img_tool_btn_data_souce" << "数据源配置" << int(zuvaluation::Event::ToolDataSource);
-    QTest::newRow("print") << int(ToolPrint) << "btnPrint" << 209 << "img_tool_btn_print" << "打印"
-                           << int(zuvaluation::Event::ToolPrint);
+                                 << "img_tool_btn_data_souce"
+                                 << "数据源配置" << int(zuvaluation::Event::ToolDataSource);
+    QTest::newRow("print") << int(ToolPrint) << "btnPrint" << 209 << "img_tool_btn_print"
+                           << "打印" << int(zuvaluation::Event::ToolPrint);
     QTest::newRow("export") << int(ToolExport) << "btnExport" << 210 << "img_tool_btn_export"
                             << "导出" << int(zuvaluation::Event::ToolExport);
-    QTest::newRow("sort") << int(ToolSort) << "btnSort" << 211 << "img_tool_btn_sort" << "排序"
-                          << int(zuvaluation::Event::ToolSort);
-    QTest::newRow("save") << int(ToolSave) << "btnSave" << 212 << "img_tool_btn_save" << "保存"
-                          << int(zuvaluation::Event::ToolSave);
+    QTest::newRow("sort") << int(ToolSort) << "btnSort" << 211 << "img_tool_btn_sort"
+                          << "排序" << int(zuvaluation::Event::ToolSort);
+    QTest::newRow("save") << int(ToolSave) << "btnSave" << 212 << "img_tool_btn_save"
+                          << "保存" << int(zuvaluation::Event::ToolSave);
     QTest::newRow("last voucher") << int(ToolLastVoucher) << "btnLastVoucher" << 213
-                                  << "img_tool_btn_last" << "上一张凭证" << int(zuvaluation::Event::ToolLastVoucher);
+                                  << "img_tool_btn_last"
+                                  << "上一张凭证" << int(zuvaluation::Event::ToolLastVoucher);
     QTest::newRow("next voucher") << int(ToolNextVoucher) << "btnNextVoucher" << 214
-                                  << "img_tool_btn_next" << "下一张凭证" << int(zuvaluation::Event::ToolNextVoucher);
+                                  << "img_tool_btn_next"
+                                  << "下一张凭证" << int(zuvaluation::Event::ToolNextVoucher);
 }
 
 } // namespace toolbartest

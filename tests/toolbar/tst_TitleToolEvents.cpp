@@ -78,7 +78,8 @@ void TestTitleToolEvents::clickDeliversItsEvent()
     if (event == zuvaluation::Event::ToolQuery)
         expected += "F01";
     if (event == zuvaluation::Event::ToolAdd)
-        expected = QStringLiteral("%1 10 94 1").arg(event); // (64 - 24) / 2 + 24 = 44, and 50 below the top
+        expected = QStringLiteral("%1 10 94 1")
+                       .arg(event); // (64 - 24) / 2 + 24 = 44, and 50 below the top
     QCOMPARE(describeEvents(panel.events()), QStringList{expected});
     QCOMPARE(panel.events().first().data, nullptr);
 }
@@ -107,8 +108,10 @@ void TestTitleToolEvents::addPointIsInTheParentsCoordinates()
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
 
     QTest::mouseClick(bar->button(ToolAdd), Qt::LeftButton);
-    QCOMPARE(describeEvents(panel.events()),
-             QStringList{QStringLiteral("%1 %2 %3 1").arg(zuvaluation::Event::ToolAdd).arg(point.x()).arg(point.y())});
+    QCOMPARE(describeEvents(panel.events()), QStringList{QStringLiteral("%1 %2 %3 1")
+                                                             .arg(zuvaluation::Event::ToolAdd)
+                                                             .arg(point.x())
+                                                             .arg(point.y())});
 }
 
 void TestTitleToolEvents::filterBoxDeliversQuery_data()
@@ -146,7 +149,8 @@ void TestTitleToolEvents::filterBoxDeliversQuery()
         QTest::mouseClick(bar->button(ToolQuery), Qt::LeftButton);
 
     // The filter box's own traffic (focus, edits) stays inside the bar.
-    QCOMPARE(describeEvents(panel.events()), QStringList{QString::number(zuvaluation::Event::ToolQuery) + " 0 0 " + typed});
+    QCOMPARE(describeEvents(panel.events()),
+             QStringList{QString::number(zuvaluation::Event::ToolQuery) + " 0 0 " + typed});
 }
 
 void TestTitleToolEvents::incomingEvents_data()
@@ -174,7 +178,8 @@ void TestTitleToolEvents::incomingEvents_data()
         << int(ToolCopy) << enter << 200 << true << QStringList{};
     QTest::newRow("query click without a filter box delivers nothing")
         << int(ToolCopy) << click << 201 << true << QStringList{};
-    QTest::newRow("other events go to the base") << usual << int(WQ::Event::TextChanged) << 200 << false << QStringList{};
+    QTest::newRow("other events go to the base")
+        << usual << int(WQ::Event::TextChanged) << 200 << false << QStringList{};
 }
 
 void TestTitleToolEvents::incomingEvents()
@@ -212,7 +217,8 @@ void TestTitleToolEvents::rebuildFromAButtonsOwnClick()
     QVERIFY(!copy);
 
     QTest::mouseClick(bar->button(ToolPrint), Qt::LeftButton);
-    QCOMPARE(panel.received, (QVector<int>{zuvaluation::Event::ToolCopy, zuvaluation::Event::ToolPrint}));
+    QCOMPARE(panel.received,
+             (QVector<int>{zuvaluation::Event::ToolCopy, zuvaluation::Event::ToolPrint}));
 }
 
 void TestTitleToolEvents::enabling_data()
@@ -234,8 +240,8 @@ void TestTitleToolEvents::enabling_data()
         << all << int(ToolPrint) << int(SetEnabled) << int(ToolCopy) << none << false
         << int(ToolPrint | ToolCopy);
     QTest::newRow("enables the named buttons only")
-        << all << int(ToolCopy | ToolPrint) << int(SetEnabled) << int(ToolCopy | ToolDelete)
-        << none << true << int(ToolPrint);
+        << all << int(ToolCopy | ToolPrint) << int(SetEnabled) << int(ToolCopy | ToolDelete) << none
+        << true << int(ToolPrint);
     QTest::newRow("the query flag means the query button")
         << all << 0 << int(SetEnabled) << int(ToolQuery) << none << false << int(ToolQuery);
     QTest::newRow("a flag not on the bar changes nothing")

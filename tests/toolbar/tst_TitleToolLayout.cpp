@@ -12,8 +12,9 @@ namespace {
 // "*" for a dimension the widget does not fix.
 QString fixedSizeText(const QWidget* w)
 {
-    const QString width = w->minimumWidth() == w->maximumWidth() ? QString::number(w->minimumWidth())
-                                                                  : QStringLiteral("*");
+    const QString width = w->minimumWidth() == w->maximumWidth()
+                              ? QString::number(w->minimumWidth())
+                              : QStringLiteral("*");
     const QString height = w->minimumHeight() == w->maximumHeight()
                                ? QString::number(w->minimumHeight())
                                : QStringLiteral("*");
@@ -84,8 +85,8 @@ void TestTitleToolLayout::layout_data()
     QTest::newRow("no flags, two rows: the space and two empty rows")
         << 0 << false << kTwoRowsMain << none << none;
     QTest::newRow("without add the buttons follow the filter group")
-        << int(ToolQuery | ToolCopy) << true
-        << kQueryGroup + QStringList{"btnCopy 60x24 @1", "10"} << none << none;
+        << int(ToolQuery | ToolCopy) << true << kQueryGroup + QStringList{"btnCopy 60x24 @1", "10"}
+        << none << none;
     QTest::newRow("add brings a stretch before it")
         << int(ToolAdd | ToolExport) << true
         << QStringList{"stretch 1", "btnAdd 60x24 @1", "10", "btnExport 60x24 @1", "10"} << none
@@ -110,27 +111,50 @@ void TestTitleToolLayout::layout_data()
         << QStringList{"btnLastVoucher 85x* @1", "10", "btnNextVoucher 85x* @1", "10"} << none
         << none;
     QTest::newRow("every flag, one row")
-        << kAllFlags << true
-        << kQueryGroup
-               + QStringList{"stretch 1",
-                             "btnAdd 60x24 @1", "10", "btnCopy 60x24 @1", "10",
-                             "btnModify 60x24 @1", "10", "btnDelete 60x24 @1", "10",
-                             "btnAudit 60x24 @1", "10", "btnReverseAudit 70x24 @1", "10",
-                             "btnDataSource 85x24 @1", "10", "btnPrint 60x24 @1", "10",
-                             "btnExport 60x24 @1", "10", "btnSort 60x24 @1", "10",
-                             "btnSave 60x24 @1 hidden", "10", "btnLastVoucher 85x* @1", "10",
-                             "btnNextVoucher 85x* @1", "10"}
+        << kAllFlags << true << kQueryGroup + QStringList{"stretch 1", "btnAdd 60x24 @1",
+                                                          "10",        "btnCopy 60x24 @1",
+                                                          "10",        "btnModify 60x24 @1",
+                                                          "10",        "btnDelete 60x24 @1",
+                                                          "10",        "btnAudit 60x24 @1",
+                                                          "10",        "btnReverseAudit 70x24 @1",
+                                                          "10",        "btnDataSource 85x24 @1",
+                                                          "10",        "btnPrint 60x24 @1",
+                                                          "10",        "btnExport 60x24 @1",
+                                                          "10",        "btnSort 60x24 @1",
+                                                          "10",        "btnSave 60x24 @1 hidden",
+                                                          "10",        "btnLastVoucher 85x* @1",
+                                                          "10",        "btnNextVoucher 85x* @1",
+                                                          "10"}
         << none << none;
-    QTest::newRow("every flag, two rows")
-        << kAllFlags << false << kTwoRowsMain << kQueryGroup
-        << QStringList{"stretch 1",
-                       "btnAdd 65x24 @1", "10", "btnCopy 60x24 @1", "10",
-                       "btnModify 60x24 @1", "10", "btnDelete 60x24 @1", "10",
-                       "btnAudit 60x24 @1", "10", "btnReverseAudit 70x24 @1", "10",
-                       "btnDataSource 85x24 @1", "10", "btnPrint 60x24 @1", "10",
-                       "btnExport 60x24 @1", "10", "btnSort 60x24 @1", "10", "10",
-                       "btnSave 60x24 @1 hidden", "10", "btnLastVoucher 85x* @1", "10",
-                       "btnNextVoucher 85x* @1", "10"};
+    QTest::newRow("every flag, two rows") << kAllFlags << false << kTwoRowsMain << kQueryGroup
+                                          << QStringList{"stretch 1",
+                                                         "btnAdd 65x24 @1",
+                                                         "10",
+                                                         "btnCopy 60x24 @1",
+                                                         "10",
+                                                         "btnModify 60x24 @1",
+                                                         "10",
+                                                         "btnDelete 60x24 @1",
+                                                         "10",
+                                                         "btnAudit 60x24 @1",
+                                                         "10",
+                                                         "btnReverseAudit 70x24 @1",
+                                                         "10",
+                                                         "btnDataSource 85x24 @1",
+                                                         "10",
+                                                         "btnPrint 60x24 @1",
+                                                         "10",
+                                                         "btnExport 60x24 @1",
+                                                         "10",
+                                                         "btnSort 60x24 @1",
+                                                         "10",
+                                                         "10",
+                                                         "btnSave 60x24 @1 hidden",
+                                                         "10",
+                                                         "btnLastVoucher 85x* @1",
+                                                         "10",
+                                                         "btnNextVoucher 85x* @1",
+                                                         "10"};
 }
 
 void TestTitleToolLayout::layout()
@@ -164,10 +188,11 @@ void TestTitleToolLayout::defaultArgumentsBuildTheUsualBar()
     QCOMPARE(int(bar.flag()), 0x037F);
     const QStringList expected =
         kQueryGroup
-        + QStringList{"stretch 1", "btnAdd 60x24 @1", "10", "btnCopy 60x24 @1", "10",
-                      "btnModify 60x24 @1", "10", "btnDelete 60x24 @1", "10",
-                      "btnAudit 60x24 @1", "10", "btnReverseAudit 70x24 @1", "10",
-                      "btnPrint 60x24 @1", "10", "btnExport 60x24 @1", "10"};
+        + QStringList{"stretch 1", "btnAdd 60x24 @1",    "10", "btnCopy 60x24 @1",
+                      "10",        "btnModify 60x24 @1", "10", "btnDelete 60x24 @1",
+                      "10",        "btnAudit 60x24 @1",  "10", "btnReverseAudit 70x24 @1",
+                      "10",        "btnPrint 60x24 @1",  "10", "btnExport 60x24 @1",
+                      "10"};
     QCOMPARE(describe(bar.mainList()), expected);
 }
 
@@ -309,7 +334,8 @@ void TestTitleToolLayout::setText_data()
         << int(ToolSort) << QStringList{"取消排序", "排序"} << 60;
     QTest::newRow("sort width follows the text, not its length")
         << int(ToolSort) << QStringList{"按代码排序"} << 60;
-    QTest::newRow("other buttons keep their width") << int(ToolAudit) << QStringList{"取消排序"} << 60;
+    QTest::newRow("other buttons keep their width")
+        << int(ToolAudit) << QStringList{"取消排序"} << 60;
     QTest::newRow("the query button") << int(ToolQuery) << QStringList{"搜索"} << 50;
 }
 

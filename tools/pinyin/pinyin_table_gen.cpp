@@ -185,9 +185,9 @@ int readOverrides(const QString& path, CReadings& out)
 
 struct CTable
 {
-    QVector<quint32> sets;      // distinct masks; the first 26 are the single letters A..Z
-    QVector<quint16> index;     // code point >> kBlockShift -> block number
-    QVector<quint16> blocks;    // block number * kBlockSize + low bits -> set or kNoSet
+    QVector<quint32> sets;   // distinct masks; the first 26 are the single letters A..Z
+    QVector<quint16> index;  // code point >> kBlockShift -> block number
+    QVector<quint16> blocks; // block number * kBlockSize + low bits -> set or kNoSet
 };
 
 CTable buildTable(const std::map<uint, quint32>& masks)
@@ -271,6 +271,7 @@ QByteArray render(const CReadings& readings, const CTable& table, const QStringL
         << "// " << readings.masks.size() << " code points, " << table.sets.size()
         << " initial sets, " << table.blocks.size() / kBlockSize << " distinct blocks of "
         << kBlockSize << ", " << size << " bytes.\n\n"
+        << "// clang-format off\n"
         << "#include \"pinyin/PinyinTable.h\"\n\n"
         << "namespace WQ {\nnamespace pinyintable {\n\n"
         << "static_assert(kBlockShift == " << kBlockShift
@@ -286,7 +287,7 @@ QByteArray render(const CReadings& readings, const CTable& table, const QStringL
     writeArray(out, "quint16", "kIndex", table.index, false);
     out << "// Block * kBlockSize + (code point & kBlockMask) -> set, or kNoSet.\n";
     writeArray(out, "quint16", "kBlocks", table.blocks, false);
-    out << "} // namespace pinyintable\n} // namespace WQ\n";
+    out << "} // namespace pinyintable\n} // namespace WQ\n// clang-format on\n";
     out.flush();
     return bytes;
 }
@@ -304,8 +305,10 @@ bool sameAs(const QByteArray& generated, const QString& path)
     int line = 0;
     while (line < a.size() && line < b.size() && a.at(line) == b.at(line))
         ++line;
-    std::fprintf(stderr, "%s differs from the regenerated table at line %d:\n  committed:   %s\n"
-                 "  regenerated: %s\n", qPrintable(path), line + 1,
+    std::fprintf(stderr,
+                 "%s differs from the regenerated table at line %d:\n  committed:   %s\n"
+                 "  regenerated: %s\n",
+                 qPrintable(path), line + 1,
                  line < a.size() ? a.at(line).constData() : "<end of file>",
                  line < b.size() ? b.at(line).constData() : "<end of file>");
     return false;
@@ -357,7 +360,8 @@ int main(int argc, char* argv[])
 
         if (parser.isSet(outputOption)) {
             QFile file(parser.value(outputOption));
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                || file.write(text) != text.size())
                 fail(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
         } else if (!parser.isSet(checkOption)) {
             std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);

@@ -32,7 +32,8 @@ bool CConfigCenter::loadFile(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()), error);
+        return refuse(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()),
+                      error);
     return loadJson(file.readAll(), path, error);
 }
 

@@ -135,16 +135,16 @@ bool readConfigData(const QByteArray& json, const QString& origin, CClearConfigM
         CClearConfigMgr::List<hhservice::CClearTableField> fields;
         CClearConfigMgr::List<hhservice::CClearDesTable> desTables;
         readSection(root, "clearConfigs", origin, [&](const RecordReader& r) {
-            configs.push_back(boost::make_shared<hhservice::CClearConfig>(r.id("id"), r.text("code"),
-                                                                          r.text("name")));
+            configs.push_back(boost::make_shared<hhservice::CClearConfig>(
+                r.id("id"), r.text("code"), r.text("name")));
         });
         readSection(root, "clearSubConfigs", origin, [&](const RecordReader& r) {
             subConfigs.push_back(boost::make_shared<hhservice::CClearSubConfig>(
                 r.id("id"), r.id("configId"), r.text("code"), r.text("name")));
         });
         readSection(root, "clearTables", origin, [&](const RecordReader& r) {
-            tables.push_back(
-                boost::make_shared<hhservice::CClearTableConfig>(r.id("id"), r.text("displayText")));
+            tables.push_back(boost::make_shared<hhservice::CClearTableConfig>(
+                r.id("id"), r.text("displayText")));
         });
         readSection(root, "clearTableFields", origin, [&](const RecordReader& r) {
             fields.push_back(boost::make_shared<hhservice::CClearTableField>(

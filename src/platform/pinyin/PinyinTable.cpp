@@ -10,6 +10,7 @@
 //
 // 41420 code points, 155 initial sets, 615 distinct blocks of 128, 161192 bytes.
 
+// clang-format off
 #include "pinyin/PinyinTable.h"
 
 namespace WQ {
@@ -5075,3 +5076,4 @@ const quint16 kBlocks[78720] = {
 
 } // namespace pinyintable
 } // namespace WQ
+// clang-format on

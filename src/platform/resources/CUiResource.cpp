@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QLoggingCategory>
 
 #include <algorithm>
 
@@ -25,8 +25,9 @@ const char* const kDefaultTheme = "light";
 const QStringList kSections = {"colors", "fonts", "sizes", "images", "styles"};
 
 // CJK families come first so that Chinese text renders with a real CJK face on Linux as well.
-const QStringList kFallbackFamilies = {"Microsoft YaHei", "PingFang SC", "WenQuanYi Micro Hei",
-                                       "Noto Sans CJK SC", "Source Han Sans SC", "sans-serif"};
+const QStringList kFallbackFamilies = {"Microsoft YaHei",     "PingFang SC",
+                                       "WenQuanYi Micro Hei", "Noto Sans CJK SC",
+                                       "Source Han Sans SC",  "sans-serif"};
 
 } // namespace
 
@@ -57,8 +58,8 @@ void CUiResource::loadBuiltinThemes()
         QFile f(QString::fromLatin1(kThemeDir) + '/' + file);
         QString error;
         if (!f.open(QIODevice::ReadOnly) || !parseTheme(f.readAll(), f.fileName(), &error))
-            qCWarning(lcResources, "WQ::CUiResource: theme %s not loaded: %s", qPrintable(f.fileName()),
-                      qPrintable(error));
+            qCWarning(lcResources, "WQ::CUiResource: theme %s not loaded: %s",
+                      qPrintable(f.fileName()), qPrintable(error));
     }
     m_current = m_themes.contains(kDefaultTheme) ? QString::fromLatin1(kDefaultTheme)
                                                  : m_themeOrder.value(0);
@@ -156,7 +157,8 @@ void CUiResource::warnOnce(const QString& kind, const QString& key)
     if (m_warned.contains(kind + ':' + key))
         return;
     m_warned.insert(kind + ':' + key);
-    qCWarning(lcResources, "WQ::CUiResource: unknown %s key \"%s\"", qPrintable(kind), qPrintable(key));
+    qCWarning(lcResources, "WQ::CUiResource: unknown %s key \"%s\"", qPrintable(kind),
+              qPrintable(key));
 }
 
 QColor CUiResource::resolveColor(const QString& key)
@@ -263,7 +265,8 @@ QPixmap CUiResource::getPixmap(const QString& key, const QSize& requested)
     const QSize size = requested.isEmpty() ? getImageSize(key) : requested;
     if (size.isEmpty())
         return QPixmap();
-    const QString cacheKey = QStringLiteral("%1@%2x%3").arg(key).arg(size.width()).arg(size.height());
+    const QString cacheKey =
+        QStringLiteral("%1@%2x%3").arg(key).arg(size.width()).arg(size.height());
     auto it = m_pixmaps.constFind(cacheKey);
     if (it != m_pixmaps.constEnd())
         return *it;

@@ -208,7 +208,8 @@ void CBaseHighPerformanceTable::rebuildColumns()
             continue;
         const CBaseTableColumnDelegate* delegate = columnDelegate(id);
         const int preferred = delegate ? delegate->preferredWidth() : -1;
-        m_columns.push_back(Column{id, preferred > 0 ? preferred : m_nDefaultColumnWidth, true, QString()});
+        m_columns.push_back(
+            Column{id, preferred > 0 ? preferred : m_nDefaultColumnWidth, true, QString()});
     }
     indexPositions();
 }
@@ -232,7 +233,8 @@ const CBaseHighPerformanceTable::Column* CBaseHighPerformanceTable::columnById(i
 
 CBaseHighPerformanceTable::Column* CBaseHighPerformanceTable::columnById(int columnId)
 {
-    return const_cast<Column*>(static_cast<const CBaseHighPerformanceTable*>(this)->columnById(columnId));
+    return const_cast<Column*>(
+        static_cast<const CBaseHighPerformanceTable*>(this)->columnById(columnId));
 }
 
 void CBaseHighPerformanceTable::setColumnVisible(int columnId, bool visible)
@@ -351,7 +353,7 @@ void CBaseHighPerformanceTable::updateScrollBars()
     m_layoutSize = size();
     const int barW = m_pScrollBar->sizeHint().width();
     const int barH = m_pHScrollBar->sizeHint().height();
-    const long long contentH = (long long)(rowCount()) * m_nRowHeight;
+    const long long contentH = static_cast<long long>(rowCount()) * m_nRowHeight;
     const int contentW = contentWidth();
     const int availH = std::max(0, height() - m_nHeaderHeight);
     bool needV = contentH > availH;
@@ -362,7 +364,8 @@ void CBaseHighPerformanceTable::updateScrollBars()
     m_bHBar = needH;
     const QRect rows = rowsRect();
     m_pScrollBar->setGeometry(width() - barW, m_nHeaderHeight, barW, rows.height());
-    m_pScrollBar->setRange(0, int(std::min<long long>(INT_MAX, std::max(0LL, contentH - rows.height()))));
+    m_pScrollBar->setRange(0, int(std::min<long long>(INT_MAX,
+                                                      std::max(0LL, contentH - rows.height()))));
     m_pScrollBar->setPageStep(std::max(1, rows.height()));
     m_pScrollBar->setVisible(needV);
     m_pHScrollBar->setGeometry(0, height() - barH, rows.width(), barH);
@@ -391,8 +394,8 @@ QRect CBaseHighPerformanceTable::cellRect(int row, int columnId) const
     const int position = columnPosition(columnId);
     if (row < 0 || row >= rowCount() || position < 0 || !m_columns[std::size_t(position)].visible)
         return QRect();
-    const long long y = (long long)(m_nHeaderHeight) + (long long)(row) * m_nRowHeight
-                        - m_pScrollBar->value();
+    const long long y = static_cast<long long>(m_nHeaderHeight)
+                        + static_cast<long long>(row) * m_nRowHeight - m_pScrollBar->value();
     return QRect(columnX(position) - m_pHScrollBar->value(),
                  int(std::max<long long>(INT_MIN / 2, std::min<long long>(INT_MAX / 2, y))),
                  m_columns[std::size_t(position)].width, m_nRowHeight);
@@ -404,8 +407,8 @@ QRect CBaseHighPerformanceTable::headerRect(int columnId) const
     const int position = columnPosition(columnId);
     if (m_nHeaderHeight <= 0 || position < 0 || !m_columns[std::size_t(position)].visible)
         return QRect();
-    return QRect(columnX(position) - m_pHScrollBar->value(), 0, m_columns[std::size_t(position)].width,
-                 m_nHeaderHeight);
+    return QRect(columnX(position) - m_pHScrollBar->value(), 0,
+                 m_columns[std::size_t(position)].width, m_nHeaderHeight);
 }
 
 int CBaseHighPerformanceTable::rowAt(const QPoint& pos) const
@@ -413,7 +416,8 @@ int CBaseHighPerformanceTable::rowAt(const QPoint& pos) const
     const QRect rows = rowsRect();
     if (!rows.contains(pos))
         return -1;
-    const long long row = ((long long)(pos.y()) - m_nHeaderHeight + m_pScrollBar->value()) / m_nRowHeight;
+    const long long row =
+        (static_cast<long long>(pos.y()) - m_nHeaderHeight + m_pScrollBar->value()) / m_nRowHeight;
     return row < rowCount() ? int(row) : -1;
 }
 
@@ -453,12 +457,12 @@ void CBaseHighPerformanceTable::scrollToRow(int row)
 {
     if (row < 0 || row >= rowCount())
         return;
-    const long long top = (long long)(row) * m_nRowHeight;
+    const long long top = static_cast<long long>(row) * m_nRowHeight;
     const int visible = rowsRect().height();
     const int value = m_pScrollBar->value();
     if (top < value)
         m_pScrollBar->setValue(int(top));
-    else if (top + m_nRowHeight > (long long)(value) + visible)
+    else if (top + m_nRowHeight > static_cast<long long>(value) + visible)
         m_pScrollBar->setValue(int(std::min<long long>(INT_MAX, top + m_nRowHeight - visible)));
 }
 
@@ -482,7 +486,8 @@ void CBaseHighPerformanceTable::resizeEvent(QResizeEvent* event)
 
 bool CBaseHighPerformanceTable::handleEvent(int id, int p1, int p2, QString text, void* data)
 {
-    if (id == WQ::Event::TableCheckAll || id == WQ::Event::TableCheckRow || id == WQ::Event::TableCheckSelection) {
+    if (id == WQ::Event::TableCheckAll || id == WQ::Event::TableCheckRow
+        || id == WQ::Event::TableCheckSelection) {
         update();
         Q_EMIT sigCheckEvent(id, p2, text);
         return true;

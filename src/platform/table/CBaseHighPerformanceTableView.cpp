@@ -55,7 +55,8 @@ void CBaseHighPerformanceTable::paintEvent(QPaintEvent*)
     const QRect rows = rowsRect();
     const int first = firstVisibleRow();
     if (first >= 0 && rows.height() > 0) {
-        const long long lastRow = ((long long)(m_pScrollBar->value()) + rows.height() - 1) / m_nRowHeight;
+        const long long lastRow =
+            (static_cast<long long>(m_pScrollBar->value()) + rows.height() - 1) / m_nRowHeight;
         const int last = int(std::min<long long>(rowCount() - 1, lastRow));
         painter.save();
         painter.setClipRect(rows);
@@ -124,7 +125,8 @@ void CBaseHighPerformanceTable::paintRows(QPainter* painter, int first, int last
             continue;
         if (x + c.width > 0 && x < rows.width()) {
             const int type = m_pDataModel ? m_pDataModel->dataColumnType(c.id) : 0;
-            shown.push_back(Shown{c.id, x, c.width, isNumberType(type) ? Qt::AlignRight : Qt::AlignLeft,
+            shown.push_back(Shown{c.id, x, c.width,
+                                  isNumberType(type) ? Qt::AlignRight : Qt::AlignLeft,
                                   columnDelegate(c.id)});
         }
         x += c.width;
@@ -137,10 +139,10 @@ void CBaseHighPerformanceTable::paintRows(QPainter* painter, int first, int last
     const bool grid = flag() & TableFlag_GridLines;
     const std::vector<CRowSelection::Range>& ranges = m_selection.ranges();
     std::size_t range = m_selection.rangeFrom(first);
-    const long long top = (long long)(m_nHeaderHeight) - m_pScrollBar->value();
+    const long long top = static_cast<long long>(m_nHeaderHeight) - m_pScrollBar->value();
 
     for (int row = first; row <= last; ++row) {
-        const int y = int(top + (long long)(row) * m_nRowHeight);
+        const int y = int(top + static_cast<long long>(row) * m_nRowHeight);
         const QRect line(0, y, contentRight, m_nRowHeight);
         while (range < ranges.size() && ranges[range].second < row)
             ++range;
@@ -276,8 +278,8 @@ void CBaseHighPerformanceTable::wheelEvent(QWheelEvent* event)
 {
     const QPoint delta = event->angleDelta();
     const bool horizontal = delta.x() != 0 && delta.y() == 0;
-    QAbstractSlider* bar = horizontal || (event->modifiers() & Qt::ShiftModifier) ? m_pHScrollBar
-                                                                                    : m_pScrollBar;
+    QAbstractSlider* bar =
+        horizontal || (event->modifiers() & Qt::ShiftModifier) ? m_pHScrollBar : m_pScrollBar;
     const int steps = (horizontal ? delta.x() : delta.y()) / 40;
     if (steps == 0) {
         event->ignore();

@@ -111,7 +111,8 @@ void CBaseTableColumnCheckBoxDelegate::setAllRecords(bool checked, bool enabled,
     // Places that no key owns (null records, later records of a shared key) are never read,
     // so the whole array can be filled.
     std::fill(m_states.begin(), m_states.end(),
-              uint8_t((checked ? kChecked : 0) | (enabled ? kEnabled : 0) | (visible ? kVisible : 0)));
+              uint8_t((checked ? kChecked : 0) | (enabled ? kEnabled : 0)
+                      | (visible ? kVisible : 0)));
     m_nCheckedCount = checked ? m_pModel->keyCount() : 0;
 }
 
@@ -193,7 +194,8 @@ void CBaseTableColumnCheckBoxDelegate::drawBox(QPainter* painter, const QRect& b
     painter->restore();
 }
 
-void CBaseTableColumnCheckBoxDelegate::paintCell(QPainter* painter, const QRect& cell, int row, bool)
+void CBaseTableColumnCheckBoxDelegate::paintCell(QPainter* painter, const QRect& cell, int row,
+                                                 bool)
 {
     if (!table())
         return;
@@ -225,7 +227,8 @@ bool CBaseTableColumnCheckBoxDelegate::mousePressCell(int row, const QRect& cell
         return false;
     if (m_pDeliverer) {
         int active = (state & kEnabled) ? 1 : 0;
-        m_pDeliverer->handleEvent(WQ::Event::TableCheckRow, id(), row, m_bExclusive ? QStringLiteral("0") : QStringLiteral("1"),
+        m_pDeliverer->handleEvent(WQ::Event::TableCheckRow, id(), row,
+                                  m_bExclusive ? QStringLiteral("0") : QStringLiteral("1"),
                                   &active);
     }
     return true;
@@ -246,8 +249,8 @@ bool CBaseTableColumnCheckBoxDelegate::mousePressHeader(const QRect& cell, const
 void CBaseTableColumnCheckBoxDelegate::userSelectionChanged(int row, bool toggled)
 {
     if (m_pDeliverer)
-        m_pDeliverer->handleEvent(WQ::Event::TableCheckSelection, id(), row, toggled ? QStringLiteral("1") : QStringLiteral("0"),
-                                  nullptr);
+        m_pDeliverer->handleEvent(WQ::Event::TableCheckSelection, id(), row,
+                                  toggled ? QStringLiteral("1") : QStringLiteral("0"), nullptr);
 }
 
 int CBaseTableColumnCheckBoxDelegate::preferredWidth() const

@@ -87,7 +87,7 @@ long long CRowSelection::count() const
 {
     long long n = 0;
     for (const Range& r : m_ranges)
-        n += (long long)(r.second) - r.first + 1;
+        n += static_cast<long long>(r.second) - r.first + 1;
     return n;
 }
 

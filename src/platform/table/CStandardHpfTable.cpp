@@ -49,15 +49,17 @@ void CStandardHpfTable::fillStandardMenu(QMenu* menu, int row, int columnId)
         for (int position = 0; position < columnCount(); ++position)
             setColumnVisible(columnID(position), true);
     });
-    add(TableMenu_FitColumn, QStringLiteral("自适应列宽"), columnId >= 0 && !columnDelegate(columnId),
-        [this, columnId] { fitColumn(columnId); });
+    add(TableMenu_FitColumn, QStringLiteral("自适应列宽"),
+        columnId >= 0 && !columnDelegate(columnId), [this, columnId] { fitColumn(columnId); });
 }
 
 void CStandardHpfTable::fitColumn(int columnId)
 {
     // Only the rows on screen are measured: a million rows must not be laid out for this.
-    const QFontMetrics cell(*utils::CSingletonT<CUiResource>::instance()->getFont("fnt_table_cell"));
-    const QFontMetrics header(*utils::CSingletonT<CUiResource>::instance()->getFont("fnt_table_header"));
+    const QFontMetrics cell(
+        *utils::CSingletonT<CUiResource>::instance()->getFont("fnt_table_cell"));
+    const QFontMetrics header(
+        *utils::CSingletonT<CUiResource>::instance()->getFont("fnt_table_header"));
     int widest = header.horizontalAdvance(columnTitle(columnId));
     const int first = firstVisibleRow();
     if (first >= 0) {

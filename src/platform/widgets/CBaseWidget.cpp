@@ -63,7 +63,8 @@ void CBaseWidget::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     if (m_bPaintPanelBackground)
-        paintBackgroud(*utils::CSingletonT<CUiResource>::instance()->getColor("clr_global_panel_bg"));
+        paintBackgroud(
+            *utils::CSingletonT<CUiResource>::instance()->getColor("clr_global_panel_bg"));
 }
 
 } // namespace WQ

@@ -30,7 +30,8 @@ CCheckBox::CCheckBox(int id, QString text, QWidget* parent)
     setFont(*resources()->getFont("fnt_default_normal"));
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::clicked, this, [this](bool checked) {
-        CEventDeliverer::deliverFrom(this, WQ::Event::CheckBoxChanged, m_nID, checked ? 1 : 0, this->text(), nullptr);
+        CEventDeliverer::deliverFrom(this, WQ::Event::CheckBoxChanged, m_nID, checked ? 1 : 0,
+                                     this->text(), nullptr);
     });
     resize(sizeHint());
 }
@@ -71,7 +72,8 @@ void CCheckBox::paintEvent(QPaintEvent*)
     const QSize indicator = indicatorSize();
     const QRect box(1, (height() - indicator.height()) / 2, indicator.width(), indicator.height());
     painter.setOpacity(isEnabled() ? 1.0 : 0.45);
-    resources()->drawImage(&painter, isChecked() ? "img_checkbox_checked" : "img_checkbox_unchecked",
+    resources()->drawImage(&painter,
+                           isChecked() ? "img_checkbox_checked" : "img_checkbox_unchecked",
                            QRectF(box));
     if (!text().isEmpty()) {
         painter.setFont(font());

@@ -20,8 +20,8 @@ void CContentHost::layoutContent(const QWidget* owner)
 {
     if (!owner || !m_pContentWidget || !m_bContentFill)
         return;
-    const QRect area = owner->rect().adjusted(m_nContentLeft, m_nContentTop, -m_nContentRight,
-                                              -m_nContentBottom);
+    const QRect area =
+        owner->rect().adjusted(m_nContentLeft, m_nContentTop, -m_nContentRight, -m_nContentBottom);
     m_pContentWidget->setGeometry(area);
 }
 

@@ -72,7 +72,8 @@ void CJiuGongImage::drawImage(QPainter* painter, const QRect& rect) const
         target.setBottom(rect.height() - target.top());
     }
     const Qt::TileRule rule = m_bTile ? Qt::RepeatTile : Qt::StretchTile;
-    qDrawBorderPixmap(painter, rect, target, pixmap, pixmap.rect(), borders, QTileRules(rule, rule));
+    qDrawBorderPixmap(painter, rect, target, pixmap, pixmap.rect(), borders,
+                      QTileRules(rule, rule));
 }
 
 CJiuGongPainter::~CJiuGongPainter() = default;

@@ -52,8 +52,9 @@ CLineEdit::CLineEdit(int id, QWidget* parent, bool spin)
     , m_nID(id)
 {
     applyColors();
-    connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& text) { deliverEvent(WQ::Event::TextEdited, m_nID, 0, text, nullptr); });
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        deliverEvent(WQ::Event::TextEdited, m_nID, 0, text, nullptr);
+    });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         // QLineEdit reports a typed change as edited first and changed second; a receiver that
         // sets the text while handling the edit makes the second report stale. The newer
@@ -61,10 +62,12 @@ CLineEdit::CLineEdit(int id, QWidget* parent, bool spin)
         if (text == QLineEdit::text())
             deliverEvent(WQ::Event::TextChanged, m_nID, 0, text, nullptr);
     });
-    connect(this, &QLineEdit::editingFinished, this,
-            [this] { deliverEvent(WQ::Event::EditingFinished, m_nID, 0, QLineEdit::text(), nullptr); });
-    connect(this, &QLineEdit::returnPressed, this,
-            [this] { deliverEvent(WQ::Event::ReturnPressed, m_nID, 0, QLineEdit::text(), nullptr); });
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        deliverEvent(WQ::Event::EditingFinished, m_nID, 0, QLineEdit::text(), nullptr);
+    });
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+        deliverEvent(WQ::Event::ReturnPressed, m_nID, 0, QLineEdit::text(), nullptr);
+    });
     setSpin(spin);
 }
 

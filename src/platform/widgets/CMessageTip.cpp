@@ -33,11 +33,12 @@ public:
     void present(QWidget* anchor, EAligns align, const QString& text, int seconds, int maxWidth)
     {
         CUiResource* res = utils::CSingletonT<CUiResource>::instance();
-        setStyleSheet(QStringLiteral("QWidget#WQ\\:\\:CMessageTip { background: %1; border: 1px solid %2; }"
-                                     "QLabel { color: %3; }")
-                          .arg(res->getColor("clr_message_tip_bg")->name(),
-                               res->getColor("clr_message_tip_border")->name(),
-                               res->getColor("clr_message_tip_text")->name()));
+        setStyleSheet(
+            QStringLiteral("QWidget#WQ\\:\\:CMessageTip { background: %1; border: 1px solid %2; }"
+                           "QLabel { color: %3; }")
+                .arg(res->getColor("clr_message_tip_bg")->name(),
+                     res->getColor("clr_message_tip_border")->name(),
+                     res->getColor("clr_message_tip_text")->name()));
         m_label->setFont(*res->getFont("fnt_message_tip"));
         m_label->setText(text);
         setMaximumWidth(maxWidth > 0 ? maxWidth : QWIDGETSIZE_MAX);
@@ -53,8 +54,10 @@ public:
             pos = QPoint(a.left() - width() - 2, a.top());
         if (QScreen* screen = QGuiApplication::screenAt(a.center())) {
             const QRect area = screen->availableGeometry();
-            pos.setX(std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() - width())));
-            pos.setY(std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() - height())));
+            pos.setX(
+                std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() - width())));
+            pos.setY(
+                std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() - height())));
         }
         move(pos);
         // A tool-tip window stays above the others by itself; no raise() needed.

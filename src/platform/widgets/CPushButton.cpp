@@ -197,8 +197,8 @@ void CPushButton::drawContent(QPainter& painter, const QRect& area)
     };
     if (iconFirst)
         drawIcon();
-    painter.drawText(QRect(x, area.top(), textWidth, area.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                     label);
+    painter.drawText(QRect(x, area.top(), textWidth, area.height()),
+                     Qt::AlignVCenter | Qt::AlignLeft, label);
     x += textWidth + gap;
     if (!iconFirst)
         drawIcon();

@@ -29,15 +29,27 @@ public:
     void getClearSubConfig(List<hhservice::CClearSubConfig>& out) const;
 
     /// Replaces the clearing tables.
-    void setClearTables(List<hhservice::CClearTableConfig> records) { m_tables = std::move(records); }
+    void setClearTables(List<hhservice::CClearTableConfig> records)
+    {
+        m_tables = std::move(records);
+    }
     /// Replaces the clearing table fields.
-    void setClearTableFields(List<hhservice::CClearTableField> records) { m_fields = std::move(records); }
+    void setClearTableFields(List<hhservice::CClearTableField> records)
+    {
+        m_fields = std::move(records);
+    }
     /// Replaces the des-tables.
-    void setClearDesTables(List<hhservice::CClearDesTable> records) { m_desTables = std::move(records); }
+    void setClearDesTables(List<hhservice::CClearDesTable> records)
+    {
+        m_desTables = std::move(records);
+    }
     /// Replaces the clearing configurations.
     void setClearConfigs(List<hhservice::CClearConfig> records) { m_configs = std::move(records); }
     /// Replaces the clearing sub-configurations.
-    void setClearSubConfigs(List<hhservice::CClearSubConfig> records) { m_subConfigs = std::move(records); }
+    void setClearSubConfigs(List<hhservice::CClearSubConfig> records)
+    {
+        m_subConfigs = std::move(records);
+    }
     /// Drops every record.
     void clear();
 

@@ -19,7 +19,10 @@ public:
     /// The clearing configuration manager; may be null.
     boost::shared_ptr<CClearConfigMgr> getClearMgr() const { return m_clearMgr; }
     /// Replaces the clearing configuration manager.
-    void setClearMgr(boost::shared_ptr<CClearConfigMgr> manager) { m_clearMgr = std::move(manager); }
+    void setClearMgr(boost::shared_ptr<CClearConfigMgr> manager)
+    {
+        m_clearMgr = std::move(manager);
+    }
 
     /// Fills a new manager from a JSON data set and makes it the center's, all or nothing: a
     /// file that cannot be read, is malformed or lacks a field is refused whole, the manager in

@@ -37,11 +37,13 @@ class CClearConfig : public IData
 public:
     CClearConfig() = default;
     CClearConfig(std::int64_t id, std::string code, std::string name)
-        : IData(id), m_code(std::move(code)), m_name(std::move(name))
+        : IData(id)
+        , m_code(std::move(code))
+        , m_name(std::move(name))
     {
     }
-    const std::string& getCode() const { return m_code; }  ///< the configuration's code
-    const std::string& getName() const { return m_name; }  ///< the configuration's name
+    const std::string& getCode() const { return m_code; }        ///< the configuration's code
+    const std::string& getName() const { return m_name; }        ///< the configuration's name
     void setCode(std::string code) { m_code = std::move(code); } ///< sets the code
     void setName(std::string name) { m_name = std::move(name); } ///< sets the name
 
@@ -56,13 +58,16 @@ class CClearSubConfig : public IData
 public:
     CClearSubConfig() = default;
     CClearSubConfig(std::int64_t id, std::int64_t configId, std::string code, std::string name)
-        : IData(id), m_configId(configId), m_code(std::move(code)), m_name(std::move(name))
+        : IData(id)
+        , m_configId(configId)
+        , m_code(std::move(code))
+        , m_name(std::move(name))
     {
     }
-    std::int64_t getConfigId() const { return m_configId; } ///< the parent configuration's id
-    const std::string& getCode() const { return m_code; }   ///< the sub-configuration's code
-    const std::string& getName() const { return m_name; }   ///< the sub-configuration's name
-    void setConfigId(std::int64_t id) { m_configId = id; }  ///< sets the parent configuration
+    std::int64_t getConfigId() const { return m_configId; }      ///< the parent configuration's id
+    const std::string& getCode() const { return m_code; }        ///< the sub-configuration's code
+    const std::string& getName() const { return m_name; }        ///< the sub-configuration's name
+    void setConfigId(std::int64_t id) { m_configId = id; }       ///< sets the parent configuration
     void setCode(std::string code) { m_code = std::move(code); } ///< sets the code
     void setName(std::string name) { m_name = std::move(name); } ///< sets the name
 
@@ -78,10 +83,11 @@ class CClearTableConfig : public IData
 public:
     CClearTableConfig() = default;
     CClearTableConfig(std::int64_t id, std::string displayText)
-        : IData(id), m_displayText(std::move(displayText))
+        : IData(id)
+        , m_displayText(std::move(displayText))
     {
     }
-    const std::string& getDisplayText() const { return m_displayText; } ///< the display text
+    const std::string& getDisplayText() const { return m_displayText; }        ///< the display text
     void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
 
 private:
@@ -94,12 +100,14 @@ class CClearTableField : public IData
 public:
     CClearTableField() = default;
     CClearTableField(std::int64_t id, std::int64_t tableId, std::string displayText)
-        : IData(id), m_tableId(tableId), m_displayText(std::move(displayText))
+        : IData(id)
+        , m_tableId(tableId)
+        , m_displayText(std::move(displayText))
     {
     }
-    std::int64_t getTableId() const { return m_tableId; }             ///< the owning table's id
+    std::int64_t getTableId() const { return m_tableId; }               ///< the owning table's id
     const std::string& getDisplayText() const { return m_displayText; } ///< the display text
-    void setTableId(std::int64_t id) { m_tableId = id; }              ///< sets the owning table
+    void setTableId(std::int64_t id) { m_tableId = id; }                ///< sets the owning table
     void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
 
 private:
@@ -113,12 +121,14 @@ class CClearDesTable : public IData
 public:
     CClearDesTable() = default;
     CClearDesTable(std::int64_t id, std::int64_t parentId, std::string displayText)
-        : IData(id), m_parentId(parentId), m_displayText(std::move(displayText))
+        : IData(id)
+        , m_parentId(parentId)
+        , m_displayText(std::move(displayText))
     {
     }
-    std::int64_t getParentId() const { return m_parentId; }           ///< the parent's id
-    const std::string& getDisplayText() const { return m_displayText; } ///< the display text
-    void setParentId(std::int64_t id) { m_parentId = id; }            ///< sets the parent
+    std::int64_t getParentId() const { return m_parentId; }                    ///< the parent's id
+    const std::string& getDisplayText() const { return m_displayText; }        ///< the display text
+    void setParentId(std::int64_t id) { m_parentId = id; }                     ///< sets the parent
     void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
 
 private:

@@ -10,18 +10,18 @@ namespace WQ {
 /// control's id and text its current text where it has one.
 namespace Event {
 enum Id : int {
-    ButtonClicked = 5,       ///< a push button or small button was clicked
-    TableCheckAll = 33,      ///< the table's check column header: check or uncheck every record
-    TableCheckRow = 47,      ///< the table's check column: check one row alone or toggle it
+    ButtonClicked = 5,        ///< a push button or small button was clicked
+    TableCheckAll = 33,       ///< the table's check column header: check or uncheck every record
+    TableCheckRow = 47,       ///< the table's check column: check one row alone or toggle it
     TableCheckSelection = 48, ///< the table's check column: check the selected rows or toggle one
-    CheckBoxChanged = 67,    ///< a check box changed (p2 = 1 when now checked)
-    TextEdited = 97,         ///< a line edit's text was edited by the user
-    TextChanged = 98,        ///< a line edit's text changed, typed or set
-    EditingFinished = 99,    ///< a line edit's editing was finished
-    ReturnPressed = 100,     ///< Return was pressed in a line edit
-    FocusOut = 102,          ///< a line edit lost the focus
-    FocusIn = 103,           ///< a line edit got the focus
-    LineEditLabel = 235,     ///< a line edit's label event for the host (p2 = the label)
+    CheckBoxChanged = 67,     ///< a check box changed (p2 = 1 when now checked)
+    TextEdited = 97,          ///< a line edit's text was edited by the user
+    TextChanged = 98,         ///< a line edit's text changed, typed or set
+    EditingFinished = 99,     ///< a line edit's editing was finished
+    ReturnPressed = 100,      ///< Return was pressed in a line edit
+    FocusOut = 102,           ///< a line edit lost the focus
+    FocusIn = 103,            ///< a line edit got the focus
+    LineEditLabel = 235,      ///< a line edit's label event for the host (p2 = the label)
 };
 } // namespace Event
 

@@ -67,12 +67,16 @@ public:
     int columnCount() const final { return int(m_columns.size()); }
     int columnID(int position) const final
     {
-        return position >= 0 && position < int(m_columns.size()) ? m_columns[std::size_t(position)].id : -1;
+        return position >= 0 && position < int(m_columns.size())
+                   ? m_columns[std::size_t(position)].id
+                   : -1;
     }
     /// The display position of a column; -1 for an unknown id.
     int columnPosition(int columnId) const
     {
-        return columnId >= 0 && columnId < int(m_positionOfId.size()) ? m_positionOfId[std::size_t(columnId)] : -1;
+        return columnId >= 0 && columnId < int(m_positionOfId.size())
+                   ? m_positionOfId[std::size_t(columnId)]
+                   : -1;
     }
     bool columnVisible(int columnId) const final
     {
@@ -180,7 +184,8 @@ private:
     void ensureLayout() const;
     int columnX(int position) const; ///< left edge in content coordinates
     int contentWidth() const;
-    int resizeHandleAt(const QPoint& pos) const; ///< position of the column whose right edge is at pos
+    int
+    resizeHandleAt(const QPoint& pos) const; ///< position of the column whose right edge is at pos
     const Column* columnById(int columnId) const;
     Column* columnById(int columnId);
     void resolveResources();
@@ -190,16 +195,16 @@ private:
     bool m_bRowOrder = false;
     bool m_bVBar = false;
     bool m_bHBar = false;
-    QSize m_layoutSize; ///< the size the scroll bars were last laid out for
-    std::vector<Column> m_columns; ///< in display order
+    QSize m_layoutSize;              ///< the size the scroll bars were last laid out for
+    std::vector<Column> m_columns;   ///< in display order
     std::vector<int> m_positionOfId; ///< display position by column id; -1 for none
     std::map<int, std::unique_ptr<CBaseTableColumnDelegate>> m_delegates;
     int m_nRowHeight = 28;
     int m_nHeaderHeight = 30;
     int m_nDefaultColumnWidth = 110;
-    int m_nResizing = -1;      ///< position of the column being resized
+    int m_nResizing = -1; ///< position of the column being resized
     int m_nResizeOrigin = 0;
-    int m_nDragging = -1;      ///< row of the last drag-selection step; -1 when not dragging
+    int m_nDragging = -1; ///< row of the last drag-selection step; -1 when not dragging
     int m_nPressColumn = -1;
 
     const QColor* m_pBg = nullptr;

@@ -108,8 +108,8 @@ private:
 
     CEventDeliverer* m_pDeliverer;
     const IBaseHpfTableModel* m_pModel = nullptr;
-    std::vector<uint8_t> m_states;     ///< by record index; only a key's first record is used
-    QHash<QString, uint8_t> m_loose;   ///< keys no record of the model carries
+    std::vector<uint8_t> m_states;   ///< by record index; only a key's first record is used
+    QHash<QString, uint8_t> m_loose; ///< keys no record of the model carries
     int m_nCheckedCount = 0;
     bool m_bExclusive = false;
     // The setters come in threes for one key: the last key's place is remembered.

@@ -14,7 +14,10 @@ namespace WQ {
 /// lays over its rectangle, inset by the four content settings, whenever the flag is set.
 ///
 /// A host panel is any CBaseWidget that overrides handleEvent.
-class CBaseWidget : public QWidget, public CEventDeliverer, public CUiResourceChangeHandler, protected CContentHost
+class CBaseWidget : public QWidget,
+                    public CEventDeliverer,
+                    public CUiResourceChangeHandler,
+                    protected CContentHost
 {
     Q_OBJECT
 public:

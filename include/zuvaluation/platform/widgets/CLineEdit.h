@@ -23,7 +23,11 @@ class CLineEditButton;
 ///   100: Return pressed; 102: the focus was lost; 103: the focus was gained;
 /// - 235: the user clicked the label, which then shows the next label; p2 = the index of the
 ///   label now shown, text = that label.
-class CLineEdit : public QLineEdit, public CEventDeliverer, public CUiResourceChangeHandler, public CJiuGongPainter, protected CContentHost
+class CLineEdit : public QLineEdit,
+                  public CEventDeliverer,
+                  public CUiResourceChangeHandler,
+                  public CJiuGongPainter,
+                  protected CContentHost
 {
     Q_OBJECT
 public:
@@ -94,13 +98,13 @@ protected:
     /// Draws the empty hint when the edit is empty and has no focus.
     void drawEmptyHint(QPainter& painter);
 
-    bool m_bShowLabel = true;                ///< whether the label is shown when there is one
-    CLineEditButton* m_pLabelBtn = nullptr;  ///< shows the current label; made with the first labels
-    bool m_bLeftIcon = false;                ///< whether the left icon is on
-    QWidget* m_pLeftIcon = nullptr;          ///< the left icon widget, made by setLeftIcon
-    CLineEditButton* m_pSpinUp = nullptr;    ///< the upper spin button, made when spin is first on
-    CLineEditButton* m_pSpinDown = nullptr;  ///< the lower spin button, made when spin is first on
-    QString m_qsEmptyHint;                   ///< the empty hint text
+    bool m_bShowLabel = true;               ///< whether the label is shown when there is one
+    CLineEditButton* m_pLabelBtn = nullptr; ///< shows the current label; made with the first labels
+    bool m_bLeftIcon = false;               ///< whether the left icon is on
+    QWidget* m_pLeftIcon = nullptr;         ///< the left icon widget, made by setLeftIcon
+    CLineEditButton* m_pSpinUp = nullptr;   ///< the upper spin button, made when spin is first on
+    CLineEditButton* m_pSpinDown = nullptr; ///< the lower spin button, made when spin is first on
+    QString m_qsEmptyHint;                  ///< the empty hint text
     QString m_qsEmptyHintColorKey = QStringLiteral("clr_lineedit_hint_text"); ///< hint colour
     QString m_qsEmptyHintFontKey = QStringLiteral("fnt_lineedit_hint");       ///< hint font
 

@@ -18,10 +18,6 @@ constexpr int kSearchBtnId = 10000;
 constexpr int kSearchBtnWidth = 50;
 constexpr int kSearchEditWidth = 149;
 
-WQ::CUiResource* resources()
-{
-    return utils::CSingletonT<WQ::CUiResource>::instance();
-}
 } // namespace
 
 CBaseHeaderWidget::CBaseHeaderWidget(QWidget* parent)
@@ -185,9 +181,9 @@ void CBaseHeaderWidget::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
 
     QPainter painter(this);
-    painter.fillRect(QRect(0, 0, w, h), *resources()->getColor(m_qsBgColorKey));
+    painter.fillRect(QRect(0, 0, w, h), *WQ::uiResource()->getColor(m_qsBgColorKey));
 
-    const QFont font = *resources()->getFont(QStringLiteral("valuation_fnt_default"));
+    const QFont font = *WQ::uiResource()->getFont(QStringLiteral("valuation_fnt_default"));
     const QFontMetrics metrics(font);
     int reserve = 0;
     if (m_pSearchBtn && m_pSearchBtn->isVisibleTo(this))
@@ -195,12 +191,12 @@ void CBaseHeaderWidget::paintEvent(QPaintEvent* event)
     else if (m_pSearchEdit && m_pSearchEdit->isVisibleTo(this))
         reserve = std::min(m_pSearchEdit->width(), 150);
 
-    painter.setPen(*resources()->getColor(m_qsTitleColorKey));
+    painter.setPen(*WQ::uiResource()->getColor(m_qsTitleColorKey));
     painter.setFont(font);
     painter.drawText((w - reserve - metrics.horizontalAdvance(m_qsTitle)) / 2,
                      (metrics.height() + m_nTitleHeight) / 2 - 2, m_qsTitle);
 
-    const QColor line = *resources()->getColor(m_qsLineColorKey);
+    const QColor line = *WQ::uiResource()->getColor(m_qsLineColorKey);
     painter.setPen(line);
     painter.drawLine(0, m_nTitleHeight + 1, w, m_nTitleHeight + 1);
     if (!m_checkBoxes.isEmpty() && m_checkBoxes.first() && !m_checkBoxes.first()->isHidden()) {

@@ -5,12 +5,6 @@
 
 #include <QListWidget>
 
-std::vector<std::function<QObject*()>>& wizardTestFactories()
-{
-    static std::vector<std::function<QObject*()>> factories;
-    return factories;
-}
-
 namespace {
 QtMessageHandler g_previousHandler = nullptr;
 

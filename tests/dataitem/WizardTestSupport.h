@@ -13,16 +13,6 @@
 
 class QListWidget;
 
-/// The test classes of this executable, each registered by its own file.
-std::vector<std::function<QObject*()>>& wizardTestFactories();
-
-/// Registers a test class at start-up.
-#define WIZARD_TEST(Class)                                                                         \
-    static const bool Class##Registered = [] {                                                     \
-        wizardTestFactories().push_back([] { return new Class; });                                 \
-        return true;                                                                               \
-    }()
-
 /// While it lives, drops the offscreen platform's warning that it cannot raise a window (the
 /// list raises itself on every show and move) and hands every other message on to Qt Test.
 class RaiseWarningFilter

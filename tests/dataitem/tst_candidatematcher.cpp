@@ -198,6 +198,6 @@ void CandidateMatcherTest::setCandidatesForgetsThePreviousMatches()
              0);
 }
 
-WIZARD_TEST(CandidateMatcherTest);
+QTEST_MAIN(CandidateMatcherTest)
 
 #include "tst_candidatematcher.moc"

@@ -273,6 +273,6 @@ void LineArrowEditTest::emptyHint()
     QVERIFY(qAbs((changed.top() + changed.bottom()) / 2 / dpr - m_edit->height() / 2.0) <= 3);
 }
 
-WIZARD_TEST(LineArrowEditTest);
+QTEST_MAIN(LineArrowEditTest)
 
 #include "tst_linearrowedit.moc"

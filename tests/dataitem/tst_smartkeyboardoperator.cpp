@@ -433,6 +433,6 @@ void SmartKeyboardOperatorTest::withoutLineEditNothingIsShown()
     QVERIFY(!list.isVisible());
 }
 
-WIZARD_TEST(SmartKeyboardOperatorTest);
+QTEST_MAIN(SmartKeyboardOperatorTest)
 
 #include "tst_smartkeyboardoperator.moc"

@@ -359,6 +359,6 @@ void SmartKeyboardWidgetTest::themeChangeTakesThePopupStyle()
     QCOMPARE(list.styleSheet(), WQ::CStyleSheetCenter::getStyle(WQ::SS_PopupList, nullptr));
 }
 
-WIZARD_TEST(SmartKeyboardWidgetTest);
+QTEST_MAIN(SmartKeyboardWidgetTest)
 
 #include "tst_smartkeyboardwidget.moc"

@@ -486,10 +486,6 @@ void TestPickerEdit::requestAgainLogsAndFiresOnce()
     QCOMPARE(requests.count(), 3);
 }
 
-int runPickerEditTests(int argc, char** argv)
-{
-    TestPickerEdit test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestPickerEdit)
 
 #include "tst_pickeredit.moc"

@@ -284,10 +284,6 @@ void TestPickerFilters::placeholdersDoNothing()
     QCOMPARE(edit->getItemCode(), QStringLiteral("F5A"));
 }
 
-int runPickerFilterTests(int argc, char** argv)
-{
-    TestPickerFilters test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestPickerFilters)
 
 #include "tst_pickerfilters.moc"

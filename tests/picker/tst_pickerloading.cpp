@@ -379,10 +379,6 @@ void TestPickerLoading::setDataTypeReloadsOnRequest()
     QCOMPARE(fixtures::candidates(*edit), (QStringList{"F1", "F2"}));
 }
 
-int runPickerLoadingTests(int argc, char** argv)
-{
-    TestPickerLoading test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestPickerLoading)
 
 #include "tst_pickerloading.moc"

@@ -289,10 +289,6 @@ void TestPickerSelection::emptyLookUps()
     QVERIFY(!edit.checkCodeExist(QStringLiteral("3")));
 }
 
-int runPickerSelectionTests(int argc, char** argv)
-{
-    TestPickerSelection test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestPickerSelection)
 
 #include "tst_pickerselection.moc"

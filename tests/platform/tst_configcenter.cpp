@@ -115,5 +115,5 @@ void TestConfigCenter::unreadableFileIsRefused()
     QVERIFY2(error.startsWith("/nonexistent/data.json: cannot be read"), qPrintable(error));
 }
 
-QTEST_MAIN(TestConfigCenter)
+QTEST_GUILESS_MAIN(TestConfigCenter)
 #include "tst_configcenter.moc"

@@ -8,19 +8,14 @@
 
 namespace {
 
-WQ::CUiResource* resources()
-{
-    return utils::CSingletonT<WQ::CUiResource>::instance();
-}
-
 /// Puts the default theme, scale and font back however a test ends.
 struct ThemeGuard
 {
     ~ThemeGuard()
     {
-        resources()->setTheme("light");
-        resources()->setScale(1.0);
-        resources()->setFixFontFamily(QString());
+        WQ::uiResource()->setTheme("light");
+        WQ::uiResource()->setScale(1.0);
+        WQ::uiResource()->setFixFontFamily(QString());
     }
 };
 
@@ -124,7 +119,7 @@ void TestUiResource::cleanupTestCase()
 void TestUiResource::everyNamedKeyResolves_data()
 {
     QTest::addColumn<QString>("theme");
-    for (const QString& theme : resources()->themeNames())
+    for (const QString& theme : WQ::uiResource()->themeNames())
         QTest::newRow(qPrintable(theme)) << theme;
 }
 
@@ -132,20 +127,20 @@ void TestUiResource::everyNamedKeyResolves()
 {
     QFETCH(QString, theme);
     ThemeGuard guard;
-    QVERIFY(resources()->setTheme(theme));
+    QVERIFY(WQ::uiResource()->setTheme(theme));
     const int before = g_warnings;
     for (const QString& key : kColors)
-        QVERIFY2(resources()->getColor(key)->isValid() && resources()->hasKey(key),
+        QVERIFY2(WQ::uiResource()->getColor(key)->isValid() && WQ::uiResource()->hasKey(key),
                  qPrintable(key));
     for (const QString& key : kFonts)
-        QVERIFY2(resources()->hasKey(key) && resources()->getFont(key)->pixelSize() > 0,
+        QVERIFY2(WQ::uiResource()->hasKey(key) && WQ::uiResource()->getFont(key)->pixelSize() > 0,
                  qPrintable(key));
     for (const QString& key : kSizes)
-        QVERIFY2(resources()->getSize(key) > 0, qPrintable(key));
+        QVERIFY2(WQ::uiResource()->getSize(key) > 0, qPrintable(key));
     for (const QString& key : kImages) {
-        const QSize size = resources()->getImageSize(key);
+        const QSize size = WQ::uiResource()->getImageSize(key);
         QVERIFY2(!size.isEmpty(), qPrintable(key));
-        QVERIFY2(hasVisiblePixel(resources()->getPixmap(key).toImage()), qPrintable(key));
+        QVERIFY2(hasVisiblePixel(WQ::uiResource()->getPixmap(key).toImage()), qPrintable(key));
     }
     QCOMPARE(g_warnings, before);
 }
@@ -153,12 +148,12 @@ void TestUiResource::everyNamedKeyResolves()
 void TestUiResource::unknownKeyFallsBackWithOneWarning()
 {
     const int before = g_warnings;
-    const QColor* color = resources()->getColor("clr_no_such_key");
+    const QColor* color = WQ::uiResource()->getColor("clr_no_such_key");
     QCOMPARE(*color, QColor(0x80, 0x80, 0x80));
-    resources()->getColor("clr_no_such_key");
-    QCOMPARE(resources()->getSize("siz_no_such_key"), 0);
-    QVERIFY(resources()->getPixmap("img_no_such_key").isNull());
-    resources()->getPixmap("img_no_such_key");
+    WQ::uiResource()->getColor("clr_no_such_key");
+    QCOMPARE(WQ::uiResource()->getSize("siz_no_such_key"), 0);
+    QVERIFY(WQ::uiResource()->getPixmap("img_no_such_key").isNull());
+    WQ::uiResource()->getPixmap("img_no_such_key");
     QCOMPARE(g_warnings, before + 3); // one per key, not per call
 }
 
@@ -167,32 +162,33 @@ void TestUiResource::changesNotifyEveryHandlerAndUpdateInPlace()
     ThemeGuard guard;
     CountingHandler a;
     auto b = std::make_unique<CountingHandler>();
-    QColor* text = resources()->getColor("clr_text_default");
+    QColor* text = WQ::uiResource()->getColor("clr_text_default");
     const QColor light = *text;
-    const int headerHeight = resources()->getSize("valuation_siz_panel_table_header_height");
-    const int pixelSize = resources()->getFont("fnt_default_normal")->pixelSize();
+    const int headerHeight = WQ::uiResource()->getSize("valuation_siz_panel_table_header_height");
+    const int pixelSize = WQ::uiResource()->getFont("fnt_default_normal")->pixelSize();
 
-    QVERIFY(resources()->setTheme("dark"));
+    QVERIFY(WQ::uiResource()->setTheme("dark"));
     QCOMPARE(a.themes, 1);
     QCOMPARE(b->themes, 1);
-    QCOMPARE(resources()->getColor("clr_text_default"), text); // same pointer, new value
+    QCOMPARE(WQ::uiResource()->getColor("clr_text_default"), text); // same pointer, new value
     QVERIFY(*text != light);
 
     b.reset(); // a handler that is gone is not called
-    resources()->setScale(2.0);
+    WQ::uiResource()->setScale(2.0);
     QCOMPARE(a.scales, 1);
-    QCOMPARE(resources()->getSize("valuation_siz_panel_table_header_height"), headerHeight * 2);
-    QCOMPARE(resources()->getFont("fnt_default_normal")->pixelSize(), pixelSize * 2);
+    QCOMPARE(WQ::uiResource()->getSize("valuation_siz_panel_table_header_height"),
+             headerHeight * 2);
+    QCOMPARE(WQ::uiResource()->getFont("fnt_default_normal")->pixelSize(), pixelSize * 2);
 
-    resources()->setFixFontFamily("DejaVu Serif");
+    WQ::uiResource()->setFixFontFamily("DejaVu Serif");
     QCOMPARE(a.fonts, 1);
-    QCOMPARE(resources()->getFont("fnt_default_normal")->families().value(0),
+    QCOMPARE(WQ::uiResource()->getFont("fnt_default_normal")->families().value(0),
              QStringLiteral("DejaVu Serif"));
 }
 
 void TestUiResource::fontsPutCjkFamiliesFirst()
 {
-    const QStringList families = resources()->getFont("fnt_default_normal")->families();
+    const QStringList families = WQ::uiResource()->getFont("fnt_default_normal")->families();
     QVERIFY(families.contains("WenQuanYi Micro Hei"));
     QVERIFY(families.indexOf("WenQuanYi Micro Hei") < families.indexOf("sans-serif"));
 }
@@ -200,8 +196,8 @@ void TestUiResource::fontsPutCjkFamiliesFirst()
 void TestUiResource::unknownThemeChangesNothing()
 {
     CountingHandler handler;
-    QVERIFY(!resources()->setTheme("no-such-theme"));
-    QCOMPARE(resources()->themeName(), QStringLiteral("light"));
+    QVERIFY(!WQ::uiResource()->setTheme("no-such-theme"));
+    QCOMPARE(WQ::uiResource()->themeName(), QStringLiteral("light"));
     QCOMPARE(handler.themes, 0);
 }
 

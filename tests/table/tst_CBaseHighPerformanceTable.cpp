@@ -1,7 +1,6 @@
 // The toolkit table: selection by keys and mouse, painting, context menu.
 
 #include "TableFixtures.h"
-#include "tst_table.h"
 
 #include <zuvaluation/platform/table/CStandardHpfTable.h>
 
@@ -14,6 +13,18 @@
 #include <QtTest>
 
 #include <climits>
+
+/// The toolkit table: rows, columns, mouse, keys, painting.
+class TestHighPerformanceTable : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void keyboardSelection_data();
+    void keyboardSelection();
+    void mouseSelection();
+    void paintsOnlyTheRowsOnScreen();
+    void contextMenuEntries();
+};
 
 namespace {
 QStringList codes(int count)
@@ -241,3 +252,6 @@ void TestHighPerformanceTable::contextMenuEntries()
     menu.reset(table.createContextMenu(onCell));
     QCOMPARE(menu->actions().size(), 1);
 }
+
+QTEST_MAIN(TestHighPerformanceTable)
+#include "tst_CBaseHighPerformanceTable.moc"

@@ -1,8 +1,16 @@
-#include "tst_table.h"
 
 #include <zuvaluation/platform/table/CRowSelection.h>
 
 #include <QtTest>
+
+/// The selection ranges.
+class TestRowSelection : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void operations_data();
+    void operations();
+};
 
 namespace {
 // Operations written as text: "o5" select only 5, "s2:4" set range, "a2:4" add range,
@@ -76,3 +84,6 @@ void TestRowSelection::operations()
         QCOMPARE(selection.first(), *rows.begin());
     }
 }
+
+QTEST_APPLESS_MAIN(TestRowSelection)
+#include "tst_CRowSelection.moc"

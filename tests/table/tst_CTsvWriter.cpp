@@ -1,8 +1,17 @@
-#include "tst_table.h"
 
 #include "CTsvWriter.h"
 
 #include <QtTest>
+
+/// The tab-separated writer of the copy.
+class TestTsvWriter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void encodeCell_data();
+    void encodeCell();
+    void rows();
+};
 
 using zuvaluation::CTsvWriter;
 
@@ -46,3 +55,6 @@ void TestTsvWriter::rows()
     writer.endRow();
     QCOMPARE(writer.text(), QStringLiteral("a0\t\"x\ty\"\t\n\nc2\n"));
 }
+
+QTEST_GUILESS_MAIN(TestTsvWriter)
+#include "tst_CTsvWriter.moc"

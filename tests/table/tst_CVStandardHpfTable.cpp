@@ -1,7 +1,6 @@
 // The standard table's construction, check column, model and accessors.
 
 #include "TableFixtures.h"
-#include "tst_table.h"
 
 #include <zuvaluation/CVStandardHpfTable.h>
 
@@ -12,6 +11,26 @@
 #include <QAction>
 #include <QMenu>
 #include <QtTest>
+
+/// The standard table's construction, check column, model and accessors.
+class TestStandardTable : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void constructionSetsTheToolkitTable();
+    void accessors_data();
+    void accessors();
+    void getAllDatasFollowsTheRowOrder();
+    void setDatasChecked_data();
+    void setDatasChecked();
+    void setDatasCheckedNeedsModelAndCheckColumn();
+    void showCheckResetsEveryRecord();
+    void nullModelKeepsThePreviousOne();
+    void destroyedModelIsForgotten();
+    void numberColumns_data();
+    void numberColumns();
+    void fixedAnswers();
+};
 
 using zuvaluation::CVStandardHpfTable;
 
@@ -250,3 +269,6 @@ void TestStandardTable::fixedAnswers()
     QCOMPARE(table.getInvalidCols(), QList<int>{0});
     QCOMPARE(table.getProdIdByColumnID(0), qint64(-1));
 }
+
+QTEST_MAIN(TestStandardTable)
+#include "tst_CVStandardHpfTable.moc"

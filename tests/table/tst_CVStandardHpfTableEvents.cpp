@@ -1,7 +1,6 @@
 // The standard table's copy, Ctrl+A and check events, by calls and by the user.
 
 #include "TableFixtures.h"
-#include "tst_table.h"
 
 #include <zuvaluation/CVStandardHpfTable.h>
 
@@ -13,6 +12,26 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
+
+/// The standard table's copy, Ctrl+A and check events, by calls and by the user.
+class TestStandardTableEvents : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void copy_data();
+    void copy();
+    void ctrlA_data();
+    void ctrlA();
+    void event33();
+    void event47_data();
+    void event47();
+    void event48_data();
+    void event48();
+    void otherEventsGoToTheToolkit();
+    void checksFollowTheRowOrder();
+    void userClicksInTheCheckColumn();
+    void disabledBoxIgnoresClicks();
+};
 
 namespace {
 
@@ -427,3 +446,6 @@ void TestStandardTableEvents::disabledBoxIgnoresClicks()
     QCOMPARE(checkedKeys(table), QStringList{"D"});
     QVERIFY(table.getCheckDelegate()->itemVisible("D"));
 }
+
+QTEST_MAIN(TestStandardTableEvents)
+#include "tst_CVStandardHpfTableEvents.moc"

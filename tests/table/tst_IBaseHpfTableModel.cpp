@@ -1,7 +1,6 @@
 // The model, its key index and the check column's per-key states.
 
 #include "TableFixtures.h"
-#include "tst_table.h"
 
 #include <zuvaluation/CVStandardHpfTable.h>
 
@@ -9,6 +8,19 @@
 #include <zuvaluation/platform/table/CStandardHpfTable.h>
 
 #include <QtTest>
+
+/// The model, its key index and the check column's per-key states.
+class TestTableModel : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void textRecord();
+    void keySlots_data();
+    void keySlots();
+    void keysWithTheSameHashStayApart();
+    void statesFollowKeysAcrossRefills();
+    void sharedKeysShareOneBox();
+};
 
 void TestTableModel::textRecord()
 {
@@ -60,6 +72,36 @@ void TestTableModel::keySlots()
             QCOMPARE(model->indexOfKey(codes.at(i)), places.at(i));
     }
     QCOMPARE(model->indexOfKey("none"), -1);
+}
+
+namespace {
+// Two different keys whose qHash is the same, found by a birthday search so that the test does
+// not depend on Qt's hash function; the index's own hash is a bijection of qHash.
+QPair<QString, QString> keysWithOneHash()
+{
+    QHash<uint, QString> seen;
+    for (int i = 0;; ++i) {
+        const QString key = QStringLiteral("K%1").arg(i);
+        const uint hash = qHash(key);
+        const auto found = seen.constFind(hash);
+        if (found != seen.constEnd())
+            return {*found, key};
+        seen.insert(hash, key);
+    }
+}
+} // namespace
+
+void TestTableModel::keysWithTheSameHashStayApart()
+{
+    const QPair<QString, QString> keys = keysWithOneHash();
+    QVERIFY(keys.first != keys.second);
+    QCOMPARE(qHash(keys.first), qHash(keys.second));
+    auto model = makeModel({keys.first, "X", keys.second, keys.first, keys.second});
+    QCOMPARE(model->keyCount(), 3);
+    QCOMPARE(model->indexOfKey(keys.first), 0);
+    QCOMPARE(model->indexOfKey(keys.second), 2);
+    QCOMPARE(model->keySlot(3), 0);
+    QCOMPARE(model->keySlot(4), 2);
 }
 
 void TestTableModel::statesFollowKeysAcrossRefills()
@@ -114,3 +156,6 @@ void TestTableModel::sharedKeysShareOneBox()
     table.setDatasChecked(second, 1);
     QVERIFY(table.getCheckDelegate()->itemChecked("A"));
 }
+
+QTEST_MAIN(TestTableModel)
+#include "tst_IBaseHpfTableModel.moc"

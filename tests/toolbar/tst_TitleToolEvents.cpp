@@ -308,10 +308,6 @@ void TestTitleToolEvents::setBtnStatusReleasesOnlyStatusOne()
     QCOMPARE(bar.button(ToolPrint)->getButtonStatus(), 0);
 }
 
-int runTitleToolEventsTests(int argc, char** argv)
-{
-    TestTitleToolEvents test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestTitleToolEvents)
 
 #include "tst_TitleToolEvents.moc"

@@ -371,10 +371,6 @@ void TestTitleToolLayout::emptyBarShowsOnlyItsBackground()
     QCOMPARE(bar.grab().toImage().pixelColor(5, 20), background);
 }
 
-int runTitleToolLayoutTests(int argc, char** argv)
-{
-    TestTitleToolLayout test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestTitleToolLayout)
 
 #include "tst_TitleToolLayout.moc"

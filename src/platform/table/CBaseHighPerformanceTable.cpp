@@ -13,10 +13,6 @@
 namespace WQ {
 
 namespace {
-CUiResource* resources()
-{
-    return utils::CSingletonT<CUiResource>::instance();
-}
 constexpr int kMinColumnWidth = 16;
 } // namespace
 
@@ -37,7 +33,7 @@ CBaseHighPerformanceTable::CBaseHighPerformanceTable(int id, QWidget* parent)
     connect(m_pScrollBar, &QAbstractSlider::valueChanged, this, [this] { update(); });
     connect(m_pHScrollBar, &QAbstractSlider::valueChanged, this, [this] { update(); });
     resolveResources();
-    CUiResource* res = resources();
+    CUiResource* res = uiResource();
     m_nRowHeight = std::max(8, res->getSize("siz_table_row_height"));
     m_nDefaultColumnWidth = std::max(kMinColumnWidth, res->getSize("siz_table_column_width"));
     m_pScrollBar->setSingleStep(m_nRowHeight);
@@ -52,7 +48,7 @@ CBaseHighPerformanceTable::~CBaseHighPerformanceTable()
 
 void CBaseHighPerformanceTable::resolveResources()
 {
-    CUiResource* res = resources();
+    CUiResource* res = uiResource();
     m_pBg = res->getColor("clr_table_bg");
     m_pAlternateBg = res->getColor("clr_table_alternate_bg");
     m_pHeaderBg = res->getColor("clr_table_header_bg");

@@ -12,11 +12,6 @@
 namespace WQ {
 
 namespace {
-CUiResource* resources()
-{
-    return utils::CSingletonT<CUiResource>::instance();
-}
-
 // Clicks a little beside the box still hit it.
 constexpr int kHitSlack = 3;
 } // namespace
@@ -172,7 +167,7 @@ void CBaseTableColumnCheckBoxDelegate::repaint()
 
 QRect CBaseTableColumnCheckBoxDelegate::boxRect(const QRect& cell) const
 {
-    const int side = std::max(10, resources()->getSize("siz_checkbox_indicator"));
+    const int side = std::max(10, uiResource()->getSize("siz_checkbox_indicator"));
     return QRect(cell.x() + (cell.width() - side) / 2, cell.y() + (cell.height() - side) / 2, side,
                  side);
 }
@@ -180,7 +175,7 @@ QRect CBaseTableColumnCheckBoxDelegate::boxRect(const QRect& cell) const
 void CBaseTableColumnCheckBoxDelegate::drawBox(QPainter* painter, const QRect& box, bool checked,
                                                bool partial, bool enabled)
 {
-    CUiResource* res = resources();
+    CUiResource* res = uiResource();
     painter->save();
     painter->setOpacity(enabled ? 1.0 : 0.4);
     painter->drawPixmap(box.topLeft(),
@@ -255,7 +250,7 @@ void CBaseTableColumnCheckBoxDelegate::userSelectionChanged(int row, bool toggle
 
 int CBaseTableColumnCheckBoxDelegate::preferredWidth() const
 {
-    return std::max(10, resources()->getSize("siz_checkbox_indicator")) + 22;
+    return std::max(10, uiResource()->getSize("siz_checkbox_indicator")) + 22;
 }
 
 } // namespace WQ

@@ -11,14 +11,9 @@ namespace WQ {
 namespace {
 constexpr int kGap = 4;
 
-CUiResource* resources()
-{
-    return utils::CSingletonT<CUiResource>::instance();
-}
-
 QSize indicatorSize()
 {
-    const int side = std::max(10, resources()->getSize("siz_checkbox_indicator"));
+    const int side = std::max(10, uiResource()->getSize("siz_checkbox_indicator"));
     return QSize(side, side);
 }
 } // namespace
@@ -27,7 +22,7 @@ CCheckBox::CCheckBox(int id, QString text, QWidget* parent)
     : QCheckBox(text, parent)
     , m_nID(id)
 {
-    setFont(*resources()->getFont("fnt_default_normal"));
+    setFont(*uiResource()->getFont("fnt_default_normal"));
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::clicked, this, [this](bool checked) {
         CEventDeliverer::deliverFrom(this, WQ::Event::CheckBoxChanged, m_nID, checked ? 1 : 0,
@@ -72,12 +67,12 @@ void CCheckBox::paintEvent(QPaintEvent*)
     const QSize indicator = indicatorSize();
     const QRect box(1, (height() - indicator.height()) / 2, indicator.width(), indicator.height());
     painter.setOpacity(isEnabled() ? 1.0 : 0.45);
-    resources()->drawImage(&painter,
-                           isChecked() ? "img_checkbox_checked" : "img_checkbox_unchecked",
-                           QRectF(box));
+    uiResource()->drawImage(&painter,
+                            isChecked() ? "img_checkbox_checked" : "img_checkbox_unchecked",
+                            QRectF(box));
     if (!text().isEmpty()) {
         painter.setFont(font());
-        painter.setPen(*resources()->getColor(m_colorKey));
+        painter.setPen(*uiResource()->getColor(m_colorKey));
         painter.drawText(QRect(box.right() + 1 + kGap, 0, width(), height()),
                          Qt::AlignLeft | Qt::AlignVCenter, text());
     }
@@ -85,7 +80,7 @@ void CCheckBox::paintEvent(QPaintEvent*)
 
 void CCheckBox::themeChanged()
 {
-    setFont(*resources()->getFont("fnt_default_normal"));
+    setFont(*uiResource()->getFont("fnt_default_normal"));
     update();
 }
 

@@ -8,13 +8,6 @@
 
 namespace WQ {
 
-namespace {
-CUiResource* resources()
-{
-    return utils::CSingletonT<CUiResource>::instance();
-}
-} // namespace
-
 CImage::CImage(QString imageKey)
     : m_key(std::move(imageKey))
 {
@@ -22,7 +15,7 @@ CImage::CImage(QString imageKey)
 
 QSize CImage::getSize() const
 {
-    return resources()->getImageSize(m_key);
+    return uiResource()->getImageSize(m_key);
 }
 
 void CImage::drawImage(QPainter* painter, int x, int y, int w, int h) const
@@ -33,7 +26,7 @@ void CImage::drawImage(QPainter* painter, int x, int y, int w, int h) const
 void CImage::drawImage(QPainter* painter, const QRect& rect) const
 {
     if (painter && rect.isValid())
-        resources()->drawImage(painter, m_key, QRectF(rect));
+        uiResource()->drawImage(painter, m_key, QRectF(rect));
 }
 
 CJiuGongImage::CJiuGongImage(bool tile, QString imageKey, int left, int top, int right, int bottom)
@@ -45,18 +38,18 @@ CJiuGongImage::CJiuGongImage(bool tile, QString imageKey, int left, int top, int
 
 QSize CJiuGongImage::getSize() const
 {
-    return resources()->getImageSize(m_key);
+    return uiResource()->getImageSize(m_key);
 }
 
 void CJiuGongImage::drawImage(QPainter* painter, const QRect& rect) const
 {
     if (!painter || !rect.isValid())
         return;
-    const QPixmap pixmap = resources()->getPixmap(m_key);
+    const QPixmap pixmap = uiResource()->getPixmap(m_key);
     if (pixmap.isNull())
         return;
     // Borders are given for the natural image; they scale with it.
-    const double scale = resources()->scale();
+    const double scale = uiResource()->scale();
     const QMargins borders(qRound(m_borders.left() * scale), qRound(m_borders.top() * scale),
                            qRound(m_borders.right() * scale), qRound(m_borders.bottom() * scale));
     // A target smaller than the borders squeezes them rather than overlapping the corners.

@@ -12,11 +12,6 @@
 namespace WQ {
 
 namespace {
-CUiResource* resources()
-{
-    return utils::CSingletonT<CUiResource>::instance();
-}
-
 /// Paints an image of the resource service at its natural size, centred.
 class CIconWidget : public QWidget
 {
@@ -75,12 +70,12 @@ CLineEdit::~CLineEdit() = default;
 
 void CLineEdit::applyColors()
 {
-    setFont(*resources()->getFont(m_qsFontKey));
+    setFont(*uiResource()->getFont(m_qsFontKey));
     QPalette pal = palette();
-    const QColor text = *resources()->getColor(m_qsColorKey);
+    const QColor text = *uiResource()->getColor(m_qsColorKey);
     pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::Base, *resources()->getColor("clr_lineedit_bg"));
-    pal.setColor(QPalette::Highlight, *resources()->getColor("clr_global_selection"));
+    pal.setColor(QPalette::Base, *uiResource()->getColor("clr_lineedit_bg"));
+    pal.setColor(QPalette::Highlight, *uiResource()->getColor("clr_global_selection"));
     pal.setColor(QPalette::HighlightedText, text);
     setPalette(pal);
 }

@@ -9,13 +9,6 @@
 
 namespace WQ {
 
-namespace {
-CUiResource* resources()
-{
-    return utils::CSingletonT<CUiResource>::instance();
-}
-} // namespace
-
 CButtonColor::CButtonColor()
     : CButtonColor("clr_push_btn_normal_background", "clr_push_btn_hover_background",
                    "clr_push_btn_press_background", "clr_push_btn_disable_background")
@@ -54,7 +47,7 @@ void CPushButton::init()
 {
     setTextColorKey("clr_push_btn_normal_text", "clr_push_btn_hover_text",
                     "clr_push_btn_press_text", "clr_push_btn_disable_text");
-    setFont(*resources()->getFont(m_fontKey));
+    setFont(*uiResource()->getFont(m_fontKey));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, &CPushButton::onClicked);
@@ -79,7 +72,7 @@ void CPushButton::setImage(const QString& imageKey)
     m_imageKey = imageKey;
     const bool fixed = minimumSize() == maximumSize();
     if (!fixed && !imageKey.isEmpty())
-        resize(resources()->getImageSize(imageKey));
+        resize(uiResource()->getImageSize(imageKey));
     updateGeometry();
     update();
 }
@@ -104,7 +97,7 @@ void CPushButton::setButtonColor(const CButtonColor& colors)
 void CPushButton::setFontKey(const QString& key)
 {
     m_fontKey = key;
-    setFont(*resources()->getFont(key));
+    setFont(*uiResource()->getFont(key));
     updateGeometry();
     update();
 }
@@ -118,12 +111,12 @@ void CPushButton::setButtonStatus(int status)
 QSize CPushButton::sizeHint() const
 {
     if (!m_imageKey.isEmpty())
-        return resources()->getImageSize(m_imageKey);
+        return uiResource()->getImageSize(m_imageKey);
     const QFontMetrics metrics(font());
     int w = metrics.horizontalAdvance(text()) + 16;
     int h = std::max(24, metrics.height() + 8);
     if (!m_iconKey.isEmpty()) {
-        const QSize icon = resources()->getImageSize(m_iconKey);
+        const QSize icon = uiResource()->getImageSize(m_iconKey);
         if (m_nIconAlign == IconAlign_Top)
             h = std::max(h, icon.height() + m_nIconSpacing + metrics.height() + 8);
         else
@@ -168,16 +161,16 @@ void CPushButton::drawContent(QPainter& painter, const QRect& area)
 {
     const QFontMetrics metrics(font());
     const QString label = text();
-    const QSize icon = m_iconKey.isEmpty() ? QSize() : resources()->getImageSize(m_iconKey);
+    const QSize icon = m_iconKey.isEmpty() ? QSize() : uiResource()->getImageSize(m_iconKey);
     const int textWidth = metrics.horizontalAdvance(label);
     painter.setFont(font());
-    painter.setPen(*resources()->getColor(textKey()));
+    painter.setPen(*uiResource()->getColor(textKey()));
     if (m_nIconAlign == IconAlign_Top && icon.isValid()) {
         const int total = icon.height() + m_nIconSpacing + metrics.height();
         const int top = area.top() + (area.height() - total) / 2;
-        resources()->drawImage(&painter, m_iconKey,
-                               QRectF(area.left() + (area.width() - icon.width()) / 2, top,
-                                      icon.width(), icon.height()));
+        uiResource()->drawImage(&painter, m_iconKey,
+                                QRectF(area.left() + (area.width() - icon.width()) / 2, top,
+                                       icon.width(), icon.height()));
         painter.drawText(QRect(area.left(), top + icon.height() + m_nIconSpacing, area.width(),
                                metrics.height()),
                          Qt::AlignCenter, label);
@@ -190,9 +183,9 @@ void CPushButton::drawContent(QPainter& painter, const QRect& area)
     auto drawIcon = [&] {
         if (!icon.isValid())
             return;
-        resources()->drawImage(&painter, m_iconKey,
-                               QRectF(x, area.top() + (area.height() - icon.height()) / 2,
-                                      icon.width(), icon.height()));
+        uiResource()->drawImage(&painter, m_iconKey,
+                                QRectF(x, area.top() + (area.height() - icon.height()) / 2,
+                                       icon.width(), icon.height()));
         x += icon.width() + gap;
     };
     if (iconFirst)
@@ -210,10 +203,10 @@ void CPushButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QString background = backgroundKey();
     if (!background.isEmpty())
-        painter.fillRect(rect(), *resources()->getColor(background));
+        painter.fillRect(rect(), *uiResource()->getColor(background));
     if (!m_imageKey.isEmpty()) {
         painter.setOpacity(isEnabled() ? 1.0 : 0.4);
-        resources()->drawImage(&painter, m_imageKey, QRectF(rect()));
+        uiResource()->drawImage(&painter, m_imageKey, QRectF(rect()));
         painter.setOpacity(1.0);
     }
     drawContent(painter, rect());
@@ -235,7 +228,7 @@ void CPushButton::leaveEvent(QEvent* event)
 
 void CPushButton::themeChanged()
 {
-    setFont(*resources()->getFont(m_fontKey));
+    setFont(*uiResource()->getFont(m_fontKey));
     update();
 }
 
@@ -267,10 +260,10 @@ void CSmallNormalButton::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addRoundedRect(frame, 3, 3);
     if (m_nType == NormalButton_Primary || drawState() != 0)
-        painter.fillPath(path, *resources()->getColor(backgroundKey()));
+        painter.fillPath(path, *uiResource()->getColor(backgroundKey()));
     const bool highlighted = drawState() == 1 || drawState() == 2 || hasFocus();
-    painter.setPen(QPen(*resources()->getColor(highlighted ? "clr_small_btn_hover_border"
-                                                           : "clr_small_btn_border"),
+    painter.setPen(QPen(*uiResource()->getColor(highlighted ? "clr_small_btn_hover_border"
+                                                            : "clr_small_btn_border"),
                         1));
     painter.drawPath(path);
     drawContent(painter, rect());

@@ -114,3 +114,13 @@ private:
 
 template <>
 WQ::CUiResource* utils::CSingletonT<WQ::CUiResource>::instance();
+
+namespace WQ {
+
+/// The process's UI resource service, as every toolkit widget reaches it.
+inline CUiResource* uiResource()
+{
+    return utils::CSingletonT<CUiResource>::instance();
+}
+
+} // namespace WQ

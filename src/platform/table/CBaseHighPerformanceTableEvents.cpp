@@ -1,4 +1,4 @@
-// Painting and mouse handling of the high-performance table.
+// The table widget's event handlers: painting, mouse and wheel.
 
 #include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 

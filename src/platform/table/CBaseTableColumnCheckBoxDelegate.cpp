@@ -123,13 +123,13 @@ void CBaseTableColumnCheckBoxDelegate::setTable(CBaseHighPerformanceTable* table
 
 void CBaseTableColumnCheckBoxDelegate::modelAboutToReset()
 {
-    // The states of the leaving records' keys are kept by key, so that a key checked before
-    // is still checked when a record with it comes back.
+    // The states of the leaving records' keys are kept by key until the new records are in,
+    // so that a refill keeps the checks of the records it brings back.
     if (m_pModel) {
         const std::vector<IBaseHpfTableDataPtr>& datas = m_pModel->datas();
         for (std::size_t i = 0; i < datas.size(); ++i) {
-            if (m_pModel->keySlot(int(i)) == int(i) && m_states[i] != kDefault)
-                m_loose.insert(datas[i]->keyText(), m_states[i]);
+            if (m_states[i] != kDefault && m_pModel->keySlot(int(i)) == int(i))
+                m_leaving.emplace_back(datas[i]->keyText(), m_states[i]);
         }
     }
     m_pModel = nullptr;
@@ -145,18 +145,27 @@ void CBaseTableColumnCheckBoxDelegate::modelReset()
     m_nCheckedCount = 0;
     if (!m_pModel) {
         std::vector<uint8_t>().swap(m_states);
+        // No records to give the states to: they wait for the next ones.
+        for (const auto& leaving : m_leaving)
+            m_loose.insert(leaving.first, leaving.second);
+        std::vector<std::pair<QString, uint8_t>>().swap(m_leaving);
         return;
     }
     m_states.assign(std::size_t(m_pModel->dataCount()), uint8_t(kDefault));
-    for (auto it = m_loose.begin(); it != m_loose.end();) {
-        const int slot = m_pModel->indexOfKey(it.key());
-        if (slot < 0) {
-            ++it;
-            continue;
-        }
-        writeSlot(slot, it.value());
-        it = m_loose.erase(it);
+    for (const auto& leaving : m_leaving) {
+        const int slot = m_pModel->indexOfKey(leaving.first);
+        if (slot >= 0)
+            writeSlot(slot, leaving.second);
     }
+    for (auto it = m_loose.cbegin(); it != m_loose.cend(); ++it) {
+        const int slot = m_pModel->indexOfKey(it.key());
+        if (slot >= 0)
+            writeSlot(slot, it.value());
+    }
+    // What the new records do not carry is forgotten: kept, it would be looked up again at
+    // every later refill and grow with every filling of new keys.
+    std::vector<std::pair<QString, uint8_t>>().swap(m_leaving);
+    m_loose = QHash<QString, uint8_t>();
 }
 
 void CBaseTableColumnCheckBoxDelegate::repaint()
@@ -250,7 +259,8 @@ void CBaseTableColumnCheckBoxDelegate::userSelectionChanged(int row, bool toggle
 
 int CBaseTableColumnCheckBoxDelegate::preferredWidth() const
 {
-    return std::max(10, uiResource()->getSize("siz_checkbox_indicator")) + 22;
+    CUiResource* res = uiResource();
+    return std::max(10, res->getSize("siz_checkbox_indicator")) + qRound(22 * res->scale());
 }
 
 } // namespace WQ

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace WQ {
@@ -26,8 +27,12 @@ class CEventDeliverer;
 ///
 /// A key that was never set is unchecked, enabled and visible. The states of the keys of the
 /// table's records live in a flat array indexed by record (the model's key index finds a
-/// key's place), so that whole-column changes and painting never search; keys that no record
-/// carries are kept aside and move into the array when a record with that key arrives.
+/// key's place), so that whole-column changes and painting never search.
+///
+/// Across a refill (or another model) the keys keep their states for the records that come:
+/// a key the new records carry keeps what it had, and so does a key set while no record
+/// carried it. States of keys that the new records do not carry are forgotten, so that
+/// nothing piles up and a refill costs the same however many came before it.
 class CBaseTableColumnCheckBoxDelegate : public CBaseTableColumnDelegate
 {
 public:
@@ -109,7 +114,9 @@ private:
     CEventDeliverer* m_pDeliverer;
     const IBaseHpfTableModel* m_pModel = nullptr;
     std::vector<uint8_t> m_states;   ///< by record index; only a key's first record is used
-    QHash<QString, uint8_t> m_loose; ///< keys no record of the model carries
+    QHash<QString, uint8_t> m_loose; ///< keys set while no record of the model carried them
+    /// The states of the leaving records' keys, from the start of a reset to its end.
+    std::vector<std::pair<QString, uint8_t>> m_leaving;
     int m_nCheckedCount = 0;
     bool m_bExclusive = false;
     // The setters come in threes for one key: the last key's place is remembered.

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
+
 class QPainter;
 
 namespace WQ {
@@ -26,6 +28,10 @@ public:
     CBaseHighPerformanceTable* table() const { return m_pTable; }
     /// The column id it paints; -1 before it is installed.
     int columnId() const { return m_nColumnId; }
+    /// A token that expires when the delegate is destroyed. The table owns its delegates and
+    /// deletes one it replaces, so whoever else keeps a pointer to a delegate holds this too
+    /// and tests it before every use.
+    std::weak_ptr<const void> guard() const { return m_guard; }
 
     /// Called by the table when it installs the delegate for a column.
     virtual void setTable(CBaseHighPerformanceTable* table, int columnId);
@@ -54,6 +60,7 @@ private:
     int m_nID;
     CBaseHighPerformanceTable* m_pTable = nullptr;
     int m_nColumnId = -1;
+    std::shared_ptr<const int> m_guard = std::make_shared<const int>(0);
 };
 
 } // namespace WQ

@@ -219,7 +219,10 @@ void TestStandardTableUser::headerBoxAndUncheckAllActOnTheRowsShown()
     // The header box checks and unchecks the rows shown; D, which the user cannot see, stays.
     t.clickHeaderBox();
     QCOMPARE(t.checked(), (QStringList{"A", "C", "D"}));
+    // The header box shows the rows shown: all of them are checked now.
     t.clickHeaderBox();
+    QCOMPARE(table.seen.last().id, WQ::Event::TableCheckAll);
+    QCOMPARE(table.seen.last().text, QStringLiteral("1"));
     QCOMPARE(t.checked(), QStringList{"D"});
 
     // "Uncheck all" before checking one row alone (47 with text 0, 48 with text 0) also stops

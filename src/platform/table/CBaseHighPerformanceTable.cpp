@@ -206,6 +206,8 @@ void CBaseHighPerformanceTable::applyRowOrder(std::vector<int> recordIndexes, bo
     }
     m_rowOrder = std::move(recordIndexes);
     m_bRowOrder = ordered;
+    for (auto& d : m_delegates)
+        d.second->rowsChanged();
     if (!follow) {
         rowsChanged();
         updateScrollBars();

@@ -97,6 +97,7 @@ void CBaseTableColumnCheckBoxDelegate::clear()
     m_loose.clear();
     std::fill(m_states.begin(), m_states.end(), uint8_t(kDefault));
     m_nCheckedCount = 0;
+    m_bHeaderDirty = true;
 }
 
 void CBaseTableColumnCheckBoxDelegate::setAllRecords(bool checked, bool enabled, bool visible)
@@ -109,6 +110,7 @@ void CBaseTableColumnCheckBoxDelegate::setAllRecords(bool checked, bool enabled,
               uint8_t((checked ? kChecked : 0) | (enabled ? kEnabled : 0)
                       | (visible ? kVisible : 0)));
     m_nCheckedCount = checked ? m_pModel->keyCount() : 0;
+    m_bHeaderDirty = true;
 }
 
 void CBaseTableColumnCheckBoxDelegate::setTable(CBaseHighPerformanceTable* table, int columnId)
@@ -138,9 +140,42 @@ void CBaseTableColumnCheckBoxDelegate::modelAboutToReset()
     m_bCacheValid = false;
 }
 
+void CBaseTableColumnCheckBoxDelegate::rowsChanged()
+{
+    m_bHeaderDirty = true;
+}
+
+void CBaseTableColumnCheckBoxDelegate::headerState(bool* allChecked, bool* someChecked) const
+{
+    if (!m_pModel || !table() || !table()->hasRowOrder()) {
+        const int keys = m_pModel ? m_pModel->keyCount() : 0;
+        *allChecked = keys > 0 && m_nCheckedCount == keys;
+        *someChecked = m_nCheckedCount > 0;
+        return;
+    }
+    if (m_bHeaderDirty) {
+        int boxes = 0;
+        int checked = 0;
+        for (int row = 0; row < table()->rowCount(); ++row) {
+            const int slot = m_pModel->keySlot(table()->rowID(row));
+            if (slot < 0)
+                continue;
+            ++boxes;
+            if (m_states[std::size_t(slot)] & kChecked)
+                ++checked;
+        }
+        m_bHeaderAll = boxes > 0 && checked == boxes;
+        m_bHeaderSome = checked > 0;
+        m_bHeaderDirty = false;
+    }
+    *allChecked = m_bHeaderAll;
+    *someChecked = m_bHeaderSome;
+}
+
 void CBaseTableColumnCheckBoxDelegate::modelReset()
 {
     m_bCacheValid = false;
+    m_bHeaderDirty = true;
     m_pModel = table() ? table()->dataModel() : nullptr;
     m_nCheckedCount = 0;
     if (!m_pModel) {
@@ -213,8 +248,10 @@ void CBaseTableColumnCheckBoxDelegate::paintCell(QPainter* painter, const QRect&
 
 void CBaseTableColumnCheckBoxDelegate::paintHeader(QPainter* painter, const QRect& cell)
 {
-    const int keys = m_pModel ? m_pModel->keyCount() : 0;
-    drawBox(painter, boxRect(cell), keys > 0 && m_nCheckedCount == keys, m_nCheckedCount > 0, true);
+    bool all = false;
+    bool some = false;
+    headerState(&all, &some);
+    drawBox(painter, boxRect(cell), all, some, true);
 }
 
 bool CBaseTableColumnCheckBoxDelegate::mousePressCell(int row, const QRect& cell, const QPoint& pos)
@@ -242,8 +279,9 @@ bool CBaseTableColumnCheckBoxDelegate::mousePressHeader(const QRect& cell, const
 {
     const bool onBox =
         boxRect(cell).adjusted(-kHitSlack, -kHitSlack, kHitSlack, kHitSlack).contains(pos);
-    const int keys = m_pModel ? m_pModel->keyCount() : 0;
-    const bool allChecked = keys > 0 && m_nCheckedCount == keys;
+    bool allChecked = false;
+    bool someChecked = false;
+    headerState(&allChecked, &someChecked);
     if (m_pDeliverer)
         m_pDeliverer->handleEvent(WQ::Event::TableCheckAll, id(), onBox ? 0 : 1,
                                   allChecked ? QStringLiteral("1") : QStringLiteral("0"), nullptr);

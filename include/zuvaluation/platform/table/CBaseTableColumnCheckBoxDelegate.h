@@ -18,7 +18,7 @@ class CEventDeliverer;
 /// (checked, enabled, visible) and turns clicks into events for its deliverer (the table):
 ///
 /// - a click on the header's box: 33 with p2 = 0 (p2 = 1 for the header cell beside the box),
-///   text "1" when the header box shows all checked;
+///   text "1" when the header box shows all checked (every box of the rows shown);
 /// - a click on a row's box: 47 with p2 = the row, data pointing to an int that is 1 when the
 ///   box is enabled (0: the click must not change it), text "1" (toggle the row) or, for an
 ///   exclusive column, "0" (check the row alone);
@@ -89,6 +89,7 @@ public:
     void userSelectionChanged(int row, bool toggled) override;
     void modelAboutToReset() override;
     void modelReset() override;
+    void rowsChanged() override;
     int preferredWidth() const override;
 
 private:
@@ -107,7 +108,9 @@ private:
         uint8_t& current = m_states[std::size_t(slot)];
         m_nCheckedCount += int(state & kChecked) - int(current & kChecked);
         current = state;
+        m_bHeaderDirty = true;
     }
+    void headerState(bool* allChecked, bool* someChecked) const;
     void repaint();
     void drawBox(QPainter* painter, const QRect& box, bool checked, bool partial, bool enabled);
 
@@ -123,6 +126,10 @@ private:
     mutable QString m_cacheKey;
     mutable int m_nCacheSlot = -1;
     mutable bool m_bCacheValid = false;
+    // Under a host's row order the header box shows the rows shown, counted once per change.
+    mutable bool m_bHeaderDirty = true;
+    mutable bool m_bHeaderAll = false;
+    mutable bool m_bHeaderSome = false;
 };
 
 } // namespace WQ

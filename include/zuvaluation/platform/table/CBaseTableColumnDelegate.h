@@ -53,6 +53,9 @@ public:
     virtual void modelAboutToReset();
     /// The table's records were replaced (or the table got another model, or none).
     virtual void modelReset();
+    /// The rows shown changed (a host's row order was set or cleared); the records stayed.
+    /// Nothing here.
+    virtual void rowsChanged();
     /// The width the column wants; -1 for none.
     virtual int preferredWidth() const;
 

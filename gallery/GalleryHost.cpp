@@ -12,7 +12,9 @@ GalleryHost::GalleryHost(const GalleryOptions& options, QWidget* parent)
     m_log->setHorizontalHeaderLabels({"#", "id", "p1", "p2", "text"});
     m_log->verticalHeader()->hide();
     // Compact rows: the log shows the last events, not a form.
-    m_log->verticalHeader()->setDefaultSectionSize(m_log->fontMetrics().height() + 8);
+    const int rowHeight = m_log->fontMetrics().height() + 6;
+    m_log->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_log->verticalHeader()->setDefaultSectionSize(rowHeight);
     m_log->horizontalHeader()->setStretchLastSection(true);
     m_log->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_log->setSelectionBehavior(QAbstractItemView::SelectRows);

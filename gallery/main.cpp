@@ -58,6 +58,17 @@ void applyThemePalette()
     palette.setColor(QPalette::Highlight, *res->getColor("clr_global_selection"));
     palette.setColor(QPalette::HighlightedText, text);
     QApplication::setPalette(palette);
+
+    // Fusion outlines check boxes and radio buttons in a darker window colour, which vanishes
+    // on a dark panel: give their outlines a window half way to the text instead.
+    QPalette indicators = palette;
+    if (window.lightness() < 128) {
+        const QColor mid((window.red() + text.red()) / 2, (window.green() + text.green()) / 2,
+                         (window.blue() + text.blue()) / 2);
+        indicators.setColor(QPalette::Window, mid);
+    }
+    QApplication::setPalette(indicators, "QCheckBox");
+    QApplication::setPalette(indicators, "QRadioButton");
 }
 
 QWidget* themeBar(GalleryHost& host)

@@ -44,6 +44,8 @@ void TestGalleryTable::generatesWithProgress()
     auto* generate = host.findChild<QPushButton*>("generateRows");
     auto* table = host.findChild<zuvaluation::CVStandardHpfTable*>("standardTable");
     QVERIFY(source && rows && generate && table);
+    for (int i = 0; i < 40; ++i) // more than the log shows at once
+        host.note(QStringLiteral("note %1").arg(i));
     source->setCurrentIndex(2);
     QVERIFY(generate->isEnabled());
     rows->setValue(kRows);
@@ -85,6 +87,11 @@ void TestGalleryTable::generatesWithProgress()
                  .match(note)
                  .hasMatch(),
              qPrintable(note));
+    // The newest row is in view once the log has laid it out.
+    QCoreApplication::processEvents();
+    const QRect newest = log->visualItemRect(log->item(log->rowCount() - 1, 4));
+    QVERIFY2(log->viewport()->rect().contains(newest),
+             qPrintable(QStringLiteral("%1 rows").arg(log->rowCount())));
 
     // The last rows, read back through the table's model.
     const QRegularExpression decimal(QStringLiteral("^[1-9][0-9]*\\.[0-9]{2}$"));

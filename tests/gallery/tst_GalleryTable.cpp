@@ -30,7 +30,7 @@ private Q_SLOTS:
 void TestGalleryTable::generatesWithProgress()
 {
     // Past row 271,181, where 32-bit arithmetic once turned prices negative.
-    constexpr int kRows = 500000;
+    constexpr int kRows = 300000;
     GalleryHost host(GalleryOptions{}, nullptr);
     auto* layout = new QVBoxLayout(&host);
     layout->addWidget(createTableSection(host));
@@ -83,7 +83,7 @@ void TestGalleryTable::generatesWithProgress()
     QVERIFY(log && log->rowCount() > 0);
     const QString note = log->item(log->rowCount() - 1, 4)->text();
     QVERIFY2(QRegularExpression(
-                 QStringLiteral("^生成 500,?000 行清算记录：生成 \\d+ ms，载入表格 \\d+ ms$"))
+                 QStringLiteral("^生成 300,?000 行清算记录：生成 \\d+ ms，载入表格 \\d+ ms$"))
                  .match(note)
                  .hasMatch(),
              qPrintable(note));

@@ -76,6 +76,8 @@ int main(int argc, char* argv[])
     if (parser.isSet(screenshot)) {
         panel.picker()->setItem(QStringLiteral("QS01"));
         panel.amountEdit()->setText(QStringLiteral("3500000"));
+        QList<QString> checked{QStringLiteral("PZ_20240105_35110")};
+        panel.table()->setDatasChecked(checked, 1);
         panel.show();
         app.processEvents();
         return panel.grab().save(parser.value(screenshot)) ? 0 : 1;

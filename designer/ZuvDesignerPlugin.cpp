@@ -37,7 +37,7 @@ std::vector<ZuvWidgetDescription> descriptions()
              "p2 = 1) and 3018 (emptied) to the host panel."),
          QSize(200, 24), formConstructor<CDataItemLineEdit>()},
         {QStringLiteral("zuvaluation::CRegExpBaseEdit"), QStringLiteral("regExpBaseEdit"),
-         QStringLiteral("img_lineedit_bg"),
+         QStringLiteral("img_tool_btn_modifi"),
          QStringLiteral("Text input that limits length and checks empty and Chinese text"),
          QStringLiteral("A validating text input: refuses an over-long entry while typing, and "
                         "checkError leaves a Chinese message in getError. Properties: maxSize, "
@@ -51,7 +51,7 @@ std::vector<ZuvWidgetDescription> descriptions()
                         "checkErrors. Read the value with getText, getInt or getLongLong."),
          QSize(160, 24), formConstructor<CIntegerEdit>()},
         {QStringLiteral("zuvaluation::CCodeEdit"), QStringLiteral("codeEdit"),
-         QStringLiteral("img_tool_btn_modifi"),
+         QStringLiteral("img_tool_btn_audit"),
          QStringLiteral("Code input: letters, digits and \"_\", with date-based proposals"),
          QStringLiteral("An input for identifying codes (^[A-Za-z0-9_]+$). init(prefix) proposes "
                         "a code such as A_20240105_34205; codeChange tells whether the user "

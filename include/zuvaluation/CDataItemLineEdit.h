@@ -89,7 +89,8 @@ public:
     /// Whether the line edit shows its label; false without a line edit.
     bool isShowName() const;
 
-    /// Sets what `updateData` loads; reloads when `update` is true.
+    /// Sets what `updateData` loads; reloads when `update` is true. Without `update` nothing
+    /// is loaded, as when a form sets the `dataType` property.
     void setDataType(int dataType, bool update = false);
     /// The data type.
     int getDataType() const;

@@ -24,6 +24,7 @@ packages=(
   g++ make cmake ninja-build pkg-config
   qtbase5-dev libqt5svg5-dev libboost-dev liblog4cxx-dev
   fonts-wqy-microhei unicode-data bzip2
+  qttools5-dev qttools5-dev-tools doxygen
 )
 
 missing=()

@@ -21,8 +21,13 @@ class CInformationTipWidget;
 /// tool-tip window with the explanatory text opens at the icon's lower right corner, and it
 /// closes when the mouse leaves. The button makes and owns the tip window; the host sets its
 /// text and height and sizes the button itself.
+///
+/// Design-time property: `information`, the tip's text.
 class ZUVALUATION_EXPORT CInformationTipBtn : public WQ::CBaseWidget
 {
+    Q_OBJECT
+    /// The tip's text (getInformation, setInformation); empty at start.
+    Q_PROPERTY(QString information READ getInformation WRITE setInformation)
 public:
     /// A button with the icon "img_information_tip_btn" and a hidden tip; no size is set.
     explicit CInformationTipBtn(QWidget* parent);
@@ -30,6 +35,8 @@ public:
 
     /// Sets the tip's text; an open tip shows it at once and keeps its size.
     void setInformation(QString text);
+    /// The tip's text.
+    QString getInformation() const;
     /// Sets the height of the tip and of its text; the tip keeps its fixed width.
     void setInformationWidgetHeight(int height);
 

@@ -29,12 +29,31 @@ class CBaseLineEdit;
 ///
 /// It is also the base of the integer and code inputs, whose settings (pattern, grouping,
 /// original text) it stores.
+///
+/// Design-time properties (Qt Designer, `.ui` files): `maxSize`, `minSize`, `isEmpty`,
+/// `chinese` and `toThousands`, each written through its setter. The text itself is the
+/// host's to set at run time.
 class ZUVALUATION_EXPORT CRegExpBaseEdit : public WQ::CBaseWidget
 {
     Q_OBJECT
+    /// The longest accepted text (setMaxSize); 50 at start.
+    Q_PROPERTY(int maxSize MEMBER m_nMaxSize WRITE setMaxSize)
+    /// The shortest passing text (setMinSize); 2147483647, no limit, at start.
+    Q_PROPERTY(int minSize MEMBER m_nMinSize WRITE setMinSize)
+    /// Whether an empty text passes (setIsEmpty); the constructor's `isEmpty` at start.
+    Q_PROPERTY(bool isEmpty MEMBER m_bIsEmpty WRITE setIsEmpty)
+    /// Whether Chinese characters are allowed (setChinese); true at start.
+    Q_PROPERTY(bool chinese MEMBER m_bChinese WRITE setChinese)
+    /// Whether the integer input groups digits (setToThousands); true at start.
+    Q_PROPERTY(bool toThousands MEMBER m_bToThousands WRITE setToThousands)
 public:
     /// `id` is handed to the inner line edit; `isEmpty` true lets an empty text pass.
     CRegExpBaseEdit(int id, QWidget* parent, bool isEmpty);
+    /// The constructor of a form (Qt Designer, uic): id 0, an empty text passes.
+    explicit CRegExpBaseEdit(QWidget* parent = nullptr)
+        : CRegExpBaseEdit(0, parent, true)
+    {
+    }
     ~CRegExpBaseEdit() override;
 
     /// Checks the accepted text (empty, length, Chinese characters). Returns true when it

@@ -37,6 +37,11 @@ public:
     /// Builds the table with every context-menu entry, checks following the selection, a
     /// scroll step of 20 pixels and the panel tables' header height.
     CVStandardHpfTable(int id, QWidget* parent);
+    /// The constructor of a form (Qt Designer, uic): id 0.
+    explicit CVStandardHpfTable(QWidget* parent = nullptr)
+        : CVStandardHpfTable(0, parent)
+    {
+    }
     ~CVStandardHpfTable() override;
 
     /// Shows `model` (not owned). A null model is ignored and the previous one stays.

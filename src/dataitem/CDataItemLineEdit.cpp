@@ -114,6 +114,11 @@ void CDataItemLineEdit::setShowName(bool show)
         m_pLineEdit->setShowName(show);
 }
 
+bool CDataItemLineEdit::isShowName() const
+{
+    return m_pLineEdit && m_pLineEdit->isShowName();
+}
+
 void CDataItemLineEdit::logEvent(int id, const char* function) const
 {
     log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("HHStdFile");

@@ -33,6 +33,8 @@ public:
     /// Whether the label may be shown; a label shows only with at least two label texts.
     /// Nothing happens when the value does not change.
     void setShowName(bool show);
+    /// The flag setShowName stored.
+    bool isShowName() const { return m_bShowLabel; }
 
     /// Event 5 from the arrow button (p1 = 0) emits `sigBtnClicked(true)`; every event 5 is
     /// consumed. Other events go to the toolkit line edit.

@@ -60,6 +60,12 @@ void CInformationTipBtn::setInformation(QString text)
         m_pTipWidget->textWidget()->setText(text, 100000);
 }
 
+QString CInformationTipBtn::getInformation() const
+{
+    return m_pTipWidget && m_pTipWidget->textWidget() ? m_pTipWidget->textWidget()->getText()
+                                                      : QString();
+}
+
 void CInformationTipBtn::setInformationWidgetHeight(int height)
 {
     if (!m_pTipWidget)

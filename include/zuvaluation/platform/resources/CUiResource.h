@@ -112,6 +112,7 @@ private:
 
 } // namespace WQ
 
+/// The process's UI resource service, created at the first call.
 template <>
 WQ::CUiResource* utils::CSingletonT<WQ::CUiResource>::instance();
 

@@ -133,7 +133,9 @@ public:
     int rowAt(const QPoint& pos) const override;
     int columnAt(const QPoint& pos) const override;
 
+    /// The width of the visible columns (200 to 800 pixels) and a height of 320.
     QSize sizeHint() const override;
+    /// Room for the header and two rows, 80 pixels wide.
     QSize minimumSizeHint() const override;
 
 Q_SIGNALS:

@@ -13,6 +13,7 @@ class CCheckBox : public QCheckBox, public CUiResourceChangeHandler
 {
     Q_OBJECT
 public:
+    /// A check box with the toolkit id `id` (p1 of event 67) and its text.
     CCheckBox(int id, QString text, QWidget* parent);
     ~CCheckBox() override;
 
@@ -21,7 +22,9 @@ public:
     /// The text colour key ("clr_checkbox_text" at start).
     void setTextColorKey(const QString& key);
 
+    /// The indicator, and the text beside it when there is one.
     QSize sizeHint() const override;
+    /// The same as sizeHint: the box never shrinks below its indicator and text.
     QSize minimumSizeHint() const override;
 
 protected:

@@ -15,10 +15,15 @@ public:
     /// What the last showTip call asked for.
     struct Record
     {
+        /// The widget the tip was shown at; null once it is gone.
         QPointer<QWidget> anchor;
+        /// Where at the widget.
         EAligns align;
+        /// The message.
         QString text;
+        /// How long it stays.
         int seconds = 0;
+        /// The widest it may be.
         int maxWidth = 0;
     };
 

@@ -13,11 +13,16 @@ struct CButtonColor
 {
     /// The toolkit's standard push button colours.
     CButtonColor();
+    /// The four colour keys, in that order.
     CButtonColor(QString normal, QString hover, QString press, QString disable);
 
+    /// Colour key of the button at rest.
     QString normal;
+    /// Colour key while the mouse is over it.
     QString hover;
+    /// Colour key while it is pressed.
     QString press;
+    /// Colour key while it is disabled.
     QString disable;
 };
 
@@ -58,6 +63,7 @@ public:
     /// Sets the latched status; status 1 draws the button pressed.
     void setButtonStatus(int status);
 
+    /// The image's size for an image button, else the text's width and height with padding.
     QSize sizeHint() const override;
 
 protected:

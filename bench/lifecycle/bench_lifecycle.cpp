@@ -1,0 +1,81 @@
+// Creates and destroys each public widget many times in a host panel and prints how much the
+// live heap grew per cycle (glibc's mallinfo2), so that a per-instance leak shows as a figure
+// well above zero while the others stay flat.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/lifecycle/bench_lifecycle [cycles]
+
+#include <zuvaluation/CBaseHeaderWidget.h>
+#include <zuvaluation/CCodeEdit.h>
+#include <zuvaluation/CDataItemLineEdit.h>
+#include <zuvaluation/CInformationTipBtn.h>
+#include <zuvaluation/CIntegerEdit.h>
+#include <zuvaluation/CProductInfoTreeItemWidget.h>
+#include <zuvaluation/CRegExpBaseEdit.h>
+#include <zuvaluation/CTitleToolWidget.h>
+#include <zuvaluation/CVStandardHpfTable.h>
+#include <zuvaluation/Protocol.h>
+#include <zuvaluation/platform/widgets/CBaseWidget.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+
+namespace {
+
+size_t liveHeap()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
+    return mallinfo2().uordblks;
+}
+
+double bytesPerCycle(QWidget& host, int cycles, const std::function<QWidget*(QWidget*)>& make)
+{
+    // Warm up first: caches of Qt and of the resource service fill on the first instances.
+    for (int i = 0; i < 200; ++i)
+        delete make(&host);
+    const size_t before = liveHeap();
+    for (int i = 0; i < cycles; ++i) {
+        QWidget* widget = make(&host);
+        widget->show();
+        delete widget;
+    }
+    const size_t after = liveHeap();
+    return (double(after) - double(before)) / cycles;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int cycles = argc > 1 ? std::atoi(argv[1]) : 10000;
+    WQ::CBaseWidget host("host", true, nullptr);
+    host.resize(600, 400);
+    host.show();
+
+    const std::pair<const char*, std::function<QWidget*(QWidget*)>> widgets[] = {
+        {"CDataItemLineEdit",
+         [](QWidget* p) {
+             return new zuvaluation::CDataItemLineEdit(1, zuvaluation::DataType::ClearTable, "", p,
+                                                       QString());
+         }},
+        {"CRegExpBaseEdit",
+         [](QWidget* p) { return new zuvaluation::CRegExpBaseEdit(2, p, true); }},
+        {"CIntegerEdit", [](QWidget* p) { return new zuvaluation::CIntegerEdit(3, p, true); }},
+        {"CCodeEdit", [](QWidget* p) { return new zuvaluation::CCodeEdit(4, p, true); }},
+        {"CTitleToolWidget", [](QWidget* p) { return new zuvaluation::CTitleToolWidget(p); }},
+        {"CVStandardHpfTable",
+         [](QWidget* p) { return new zuvaluation::CVStandardHpfTable(6, p); }},
+        {"CBaseHeaderWidget", [](QWidget* p) { return new zuvaluation::CBaseHeaderWidget(p); }},
+        {"CProductInfoTreeItemWidget",
+         [](QWidget* p) { return new zuvaluation::CProductInfoTreeItemWidget(8, "稳健", p); }},
+        {"CInformationTipBtn", [](QWidget* p) { return new zuvaluation::CInformationTipBtn(p); }},
+    };
+    std::printf("%-28s %14s\n", "widget", "bytes/cycle");
+    for (const auto& entry : widgets)
+        std::printf("%-28s %14.2f\n", entry.first, bytesPerCycle(host, cycles, entry.second));
+    return 0;
+}

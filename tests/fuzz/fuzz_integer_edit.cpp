@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         const QString shown = line->text();
         const QString kept = edit.getText();
-        const char* script = qPrintable(steps.join(QStringLiteral("; ")));
+        const QByteArray scriptText = steps.join(QStringLiteral("; ")).toLocal8Bit();
+        const char* script = scriptText.constData();
         FUZZ_CHECK(shownForm.match(shown).hasMatch(), "shows \"%s\" after %s", qPrintable(shown),
                    script);
         FUZZ_CHECK(QString(shown).remove(QLatin1Char(',')) == kept,

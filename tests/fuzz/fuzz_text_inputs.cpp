@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         const QString shown = line->text();
-        const char* script = qPrintable(steps.join(QStringLiteral("; ")));
+        const QByteArray scriptText = steps.join(QStringLiteral("; ")).toLocal8Bit();
+        const char* script = scriptText.constData();
         FUZZ_CHECK(edit->getText() == shown, "shows \"%s\" but keeps \"%s\" after %s",
                    qPrintable(shown), qPrintable(edit->getText()), script);
         FUZZ_CHECK(line->cursorPosition() >= 0 && line->cursorPosition() <= shown.size(),

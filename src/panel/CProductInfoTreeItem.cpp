@@ -1,5 +1,7 @@
 #include <zuvaluation/CProductInfoTreeItemWidget.h>
 
+#include "panel/Saturating.h"
+
 #include <zuvaluation/platform/widgets/CCheckBox.h>
 #include <zuvaluation/platform/widgets/CPushButton.h>
 #include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
@@ -106,14 +108,15 @@ void CProductInfoTreeItemWidget::setTopLevel(bool on)
 
 void CProductInfoTreeItemWidget::resetLayout(QSize size)
 {
+    using detail::saturated;
     const int h = size.height();
-    auto top = [h](const QWidget* child) { return (h - child->height() - 1) / 2; };
+    auto top = [h](const QWidget* child) { return saturated((h - 1LL - child->height()) / 2); };
     const int btnWidth = m_pExpandBtn ? m_pExpandBtn->width() : 0;
-    const int indent = m_nTextLeftWidth != 0 ? m_nTextLeftWidth : btnWidth;
+    const long long indent = m_nTextLeftWidth != 0 ? m_nTextLeftWidth : btnWidth;
     if (m_pCheckBox)
-        m_pCheckBox->move(indent, top(m_pCheckBox));
+        m_pCheckBox->move(saturated(indent), top(m_pCheckBox));
     if (m_pText)
-        m_pText->move(indent + (m_pCheckBox ? m_pCheckBox->width() : 0), top(m_pText));
+        m_pText->move(saturated(indent + (m_pCheckBox ? m_pCheckBox->width() : 0)), top(m_pText));
     if (m_pExpandBtn)
         m_pExpandBtn->move(std::max(m_nTextLeftWidth, m_bTopLevel ? 0 : kChildExpandX),
                            top(m_pExpandBtn));

@@ -92,7 +92,8 @@ protected:
     /// event goes to the base.
     bool handleEvent(int id, int p1, int p2, QString text, void* data) override;
 
-    /// Whether `text` is longer than the max size (when there is one).
+    /// Whether `text` is to be refused for its length: longer than the max size (when there is
+    /// one) and longer than the accepted text, so that a text already too long can be shortened.
     bool isOverlong(const QString& text) const;
     /// Refuses an over-long entry: shows the tip, shows the accepted text again with the cursor
     /// where it stood before the entry, and returns the accepted text.

@@ -20,6 +20,8 @@ public:
 
     /// The accepted text, trimmed at both ends.
     QString acceptedText() const { return m_qsAccepted.trimmed(); }
+    /// The accepted text as it was shown, blanks included.
+    QString rawAcceptedText() const { return m_qsAccepted; }
     /// Sets the accepted text; only the owning edit calls it.
     void setAcceptedText(const QString& text) { m_qsAccepted = text; }
     /// The press event being handled; null outside mousePressEvent.

@@ -86,7 +86,8 @@ bool CIntegerEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
 
     const detail::IntegerEntry entry =
         detail::readIntegerEntry(text, m_pLineEdit->cursorPosition(), acceptedText(),
-                                 m_bToThousands, m_qsRegExp, m_nMaxNum, !m_bShowing);
+                                 m_pLineEdit->selectedBefore(), m_bToThousands, m_qsRegExp,
+                                 m_nMaxNum, !m_bShowing);
     if (entry.aboveMax)
         showTypingTip(QStringLiteral("请输入不大于") + QString::number(m_nMaxNum)
                       + QStringLiteral("的整数"));

@@ -22,6 +22,8 @@ const QString kNoChinesePattern = QStringLiteral("^((?![\u4e00-\u9fa5]).)*$");
 CBaseLineEdit::CBaseLineEdit(int id, QWidget* parent, bool spin)
     : WQ::CLineEdit(id, parent, spin)
 {
+    connect(this, &QLineEdit::selectionChanged, this,
+            [this] { m_nSelected = selectedText().size(); });
 }
 
 CBaseLineEdit::~CBaseLineEdit() = default;

@@ -109,8 +109,8 @@ QString groupThousands(QString number, int mode)
 }
 
 IntegerEntry readIntegerEntry(const QString& typed, int cursor, const QString& accepted,
-                              bool toThousands, const QString& pattern, long long maxNum,
-                              bool applyMax)
+                              int selectedBefore, bool toThousands, const QString& pattern,
+                              long long maxNum, bool applyMax)
 {
     IntegerEntry entry;
     QString text = foldFullWidth(typed);
@@ -121,7 +121,8 @@ IntegerEntry readIntegerEntry(const QString& typed, int cursor, const QString& a
     };
 
     // What the change did to the accepted text: one run replaced between a common beginning
-    // and a common end. Only a change that inserted nothing is a removal.
+    // and a common end. Only a change that inserted nothing is a removal; a selection that was
+    // replaced (less went than was selected) is none, even where the text looks like one.
     const int shorter = int(std::min(text.size(), accepted.size()));
     int head = 0;
     while (head < shorter && text.at(head) == accepted.at(head))
@@ -130,7 +131,9 @@ IntegerEntry readIntegerEntry(const QString& typed, int cursor, const QString& a
     while (tail < shorter - head
            && text.at(text.size() - 1 - tail) == accepted.at(accepted.size() - 1 - tail))
         ++tail;
-    const bool removal = text.size() < accepted.size() && head + tail == text.size();
+    const int removed = int(accepted.size() - text.size());
+    const bool removal = removed > 0 && head + tail == text.size()
+                         && (selectedBefore == 0 || removed == selectedBefore);
 
     // Where the cursor stood before the change: before the characters that followed it then
     // and still follow it now.
@@ -149,8 +152,7 @@ IntegerEntry readIntegerEntry(const QString& typed, int cursor, const QString& a
     // A lone separator deleted (Backspace or Delete on it) deletes the digit before it; a
     // separator that goes with other characters (a selection replaced, cut or pasted over)
     // takes nothing else with it.
-    if (toThousands && removal && accepted.size() - text.size() == 1
-        && accepted.at(head) == kSeparator && head > 0)
+    if (toThousands && removal && removed == 1 && accepted.at(head) == kSeparator && head > 0)
         removeAt(text, head - 1, place);
 
     const bool beforeSeparator = place < text.size() && text.at(place) == kSeparator;

@@ -41,11 +41,13 @@ struct IntegerEntry
 };
 
 /// The integer input's reading of a changed text `typed` with the cursor at `cursor`, given the
-/// text it showed and accepted before (`accepted`, trimmed).
+/// text it showed and accepted before (`accepted`, trimmed) and how many characters were
+/// selected before the change (`selectedBefore`; a selection replaced by typing or a paste may
+/// leave a text that looks like a deletion).
 ///
 /// Full-width digits and minus are read as ASCII. When the change removed exactly one
-/// separator (and grouping is on), the digit before it goes too; any other change is read as
-/// the text now stands, without separators. A text that breaks `pattern` (or holds a non-ASCII
+/// separator and nothing else (and grouping is on), the digit before it goes too; any other
+/// change is read as the text now stands, without separators. A text that breaks `pattern` (or holds a non-ASCII
 /// digit) brings the previous value back; one leading zero is dropped; unless the change only
 /// removed characters, and when `applyMax` is true, a value above `maxNum` (or a positive digit
 /// string too long for 64 bits) brings the previous value back.
@@ -54,8 +56,8 @@ struct IntegerEntry
 /// has as many of them before it as the change left there (less those the rule removed before
 /// it); after a refused one it goes back to where it stood before the change.
 IntegerEntry readIntegerEntry(const QString& typed, int cursor, const QString& accepted,
-                              bool toThousands, const QString& pattern, long long maxNum,
-                              bool applyMax);
+                              int selectedBefore, bool toThousands, const QString& pattern,
+                              long long maxNum, bool applyMax);
 
 } // namespace detail
 } // namespace zuvaluation

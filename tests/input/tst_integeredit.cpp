@@ -413,63 +413,53 @@ void TestIntegerEdit::entryReading_data()
     QTest::addColumn<QString>("typedText");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("accepted");
+    QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("place");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("aboveMax");
 
-    QTest::newRow("separators of a typed text go")
-        << "1,2345" << 6 << "1,234"
-        << "12345"
-        << "12,345" << 6 << false << false;
+    QTest::newRow("separators of a typed text go") << "1,2345" << 6 << "1,234" << 0 << "12345"
+                                                   << "12,345" << 6 << false << false;
     QTest::newRow("one separator removed takes the digit before it")
-        << "1234,567" << 1 << "1,234,567"
-        << "234567"
+        << "1234,567" << 1 << "1,234,567" << 0 << "234567"
         << "234,567" << 0 << false << false;
     QTest::newRow("two separators gone at once take nothing with them")
-        << "1234567" << 0 << "1,234,567"
-        << "1234567"
+        << "1234567" << 0 << "1,234,567" << 0 << "1234567"
         << "1,234,567" << 0 << false << false;
     QTest::newRow("a moved separator takes nothing with it")
-        << "1234,5678" << 9 << "12,345,678"
-        << "12345678"
+        << "1234,5678" << 9 << "12,345,678" << 0 << "12345678"
         << "12,345,678" << 10 << false << false;
-    QTest::newRow("pattern break brings the previous value back")
-        << "12a" << 3 << "12"
-        << "12"
-        << "12" << 2 << true << false;
-    QTest::newRow("leading zero left by a deletion goes")
-        << ",034" << 0 << "1,034"
-        << "34"
-        << "34" << 0 << false << false;
+    QTest::newRow("a separator and a digit replaced by that digit take nothing more")
+        << "12345" << 2 << "12,345" << 2 << "12345"
+        << "12,345" << 3 << false << false;
+    QTest::newRow("a lone selected separator deleted takes the digit before it")
+        << "1234" << 1 << "1,234" << 1 << "234"
+        << "234" << 0 << false << false;
+    QTest::newRow("pattern break brings the previous value back") << "12a" << 3 << "12" << 0 << "12"
+                                                                  << "12" << 2 << true << false;
+    QTest::newRow("leading zero left by a deletion goes") << ",034" << 0 << "1,034" << 0 << "34"
+                                                          << "34" << 0 << false << false;
     QTest::newRow("separator deletion leaving a leading zero")
-        << "1034,567" << 1 << "1,034,567"
-        << "34567"
+        << "1034,567" << 1 << "1,034,567" << 0 << "34567"
         << "34,567" << 0 << false << false;
     QTest::newRow("deletion above the maximum is kept")
-        << "3,000,000,000" << 0 << "-3,000,000,000"
-        << "3000000000"
+        << "3,000,000,000" << 0 << "-3,000,000,000" << 0 << "3000000000"
         << "3,000,000,000" << 0 << false << false;
     QTest::newRow("above the maximum")
-        << "2,147,483,6470" << 14 << "2,147,483,647"
-        << "2147483647"
+        << "2,147,483,6470" << 14 << "2,147,483,647" << 0 << "2147483647"
         << "2,147,483,647" << 13 << true << true;
     QTest::newRow("a shorter paste over a selection is no deletion: the maximum holds")
-        << "9999999999" << 10 << "1,234,567,890,123"
-        << "1234567890123"
+        << "9999999999" << 10 << "1,234,567,890,123" << 17 << "1234567890123"
         << "1,234,567,890,123" << 17 << true << true;
     QTest::newRow("full-width digits read as ASCII, the cursor kept")
-        << QString::fromUtf8("1２３4") << 3 << "14"
-        << "1234"
+        << QString::fromUtf8("1２３4") << 3 << "14" << 0 << "1234"
         << "1,234" << 4 << false << false;
-    QTest::newRow("full-width minus")
-        << QString::fromUtf8("－５") << 2 << ""
-        << "-5"
-        << "-5" << 2 << false << false;
+    QTest::newRow("full-width minus") << QString::fromUtf8("－５") << 2 << "" << 0 << "-5"
+                                      << "-5" << 2 << false << false;
     QTest::newRow("Arabic-Indic digit refused")
-        << QString::fromUtf8("12٣") << 3 << "12"
-        << "12"
+        << QString::fromUtf8("12٣") << 3 << "12" << 0 << "12"
         << "12" << 2 << true << false;
 }
 
@@ -478,14 +468,16 @@ void TestIntegerEdit::entryReading()
     QFETCH(QString, typedText);
     QFETCH(int, cursor);
     QFETCH(QString, accepted);
+    QFETCH(int, selected);
     QFETCH(QString, value);
     QFETCH(QString, shown);
     QFETCH(int, place);
     QFETCH(bool, refused);
     QFETCH(bool, aboveMax);
 
-    const zuvaluation::detail::IntegerEntry entry = zuvaluation::detail::readIntegerEntry(
-        typedText, cursor, accepted, true, QStringLiteral("^-?\\d+$"), 2147483647, true);
+    const zuvaluation::detail::IntegerEntry entry =
+        zuvaluation::detail::readIntegerEntry(typedText, cursor, accepted, selected, true,
+                                              QStringLiteral("^-?\\d+$"), 2147483647, true);
     QCOMPARE(entry.value, value);
     QCOMPARE(entry.shown, shown);
     QCOMPARE(entry.cursor, place);

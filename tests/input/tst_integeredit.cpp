@@ -51,6 +51,8 @@ private Q_SLOTS:
     void checkErrors();
     void values_data();
     void values();
+    void valuesBeyond64Bits_data();
+    void valuesBeyond64Bits();
     void entryReading_data();
     void entryReading();
 
@@ -405,6 +407,63 @@ void TestIntegerEdit::values()
 
     m_edit->setText(text);
     QCOMPARE(m_edit->getInt(), intValue);
+    QCOMPARE(m_edit->getLongLong(), longValue);
+}
+
+void TestIntegerEdit::valuesBeyond64Bits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typedIn");
+    QTest::addColumn<qlonglong>("minNum");
+    QTest::addColumn<qlonglong>("maxNum");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qlonglong>("longValue");
+
+    const qlonglong none = LLONG_MAX;
+    const QString pass;
+    const QString notInteger = QStringLiteral("请输入整数!");
+    QTest::newRow("twenty nines, negative, no minimum")
+        << "-99999999999999999999" << true << none << none << notInteger << 0LL;
+    QTest::newRow("one below the 64-bit minimum")
+        << "-9223372036854775809" << true << none << none << notInteger << 0LL;
+    QTest::newRow("the 64-bit minimum itself")
+        << "-9223372036854775808" << true << none << none << pass << qlonglong(LLONG_MIN);
+    QTest::newRow("leading zeros do not count")
+        << "-00000000000000000000001" << true << none << none << pass << -1LL;
+    QTest::newRow("a minimum names its limit")
+        << "-99999999999999999999" << true << -5LL << none << "请输入不小于-5的整数" << 0LL;
+    QTest::newRow("a range names its limits")
+        << "-99999999999999999999" << true << -5LL << 5LL << "请输入介于-5与5之间的整数" << 0LL;
+    QTest::newRow("the 64-bit maximum typed")
+        << "9223372036854775807" << true << none << none << pass << qlonglong(LLONG_MAX);
+    QTest::newRow("one above the 64-bit maximum, set, no maximum")
+        << "9223372036854775808" << false << none << none << notInteger << 0LL;
+    QTest::newRow("one above the 64-bit maximum, set, with a minimum only")
+        << "9223372036854775808" << false << 0LL << none << notInteger << 0LL;
+    QTest::newRow("a maximum names its limit")
+        << "9223372036854775808" << false << none << 100LL << "请输入不大于100的整数" << 0LL;
+}
+
+void TestIntegerEdit::valuesBeyond64Bits()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, typedIn);
+    QFETCH(qlonglong, minNum);
+    QFETCH(qlonglong, maxNum);
+    QFETCH(QString, message);
+    QFETCH(qlonglong, longValue);
+
+    m_edit->setMaxNum(LLONG_MAX);
+    m_edit->setMaxSize(INT_MAX);
+    if (typedIn)
+        QTest::keyClicks(m_edit->getLineEdit(), text);
+    else
+        m_edit->setText(text);
+    QCOMPARE(m_edit->getText(), text);
+    m_edit->setMinNum(minNum);
+    m_edit->setMaxNum(maxNum);
+    QCOMPARE(m_edit->checkErrors(), !message.isEmpty());
+    QCOMPARE(m_edit->getError(), message);
     QCOMPARE(m_edit->getLongLong(), longValue);
 }
 

@@ -165,7 +165,9 @@ IntegerEntry readIntegerEntry(const QString& typed, int cursor, const QString& a
     if (!text.isEmpty() && text != QLatin1String("-")
         && (!rx.exactMatch(text) || hasNonAsciiDigit(text)))
         return refuse(false);
-    if (text != QLatin1String("0") && text.startsWith(QLatin1Char('0')))
+    // Leading zeros go, all at once: showing the value reports it again, and that pass must
+    // find nothing more to change.
+    while (text != QLatin1String("0") && text.startsWith(QLatin1Char('0')))
         removeAt(text, 0, place);
 
     if (!removal && applyMax) {

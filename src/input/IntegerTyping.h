@@ -48,7 +48,7 @@ struct IntegerEntry
 /// Full-width digits and minus are read as ASCII. When the change removed exactly one
 /// separator and nothing else (and grouping is on), the digit before it goes too; any other
 /// change is read as the text now stands, without separators. A text that breaks `pattern` (or holds a non-ASCII
-/// digit) brings the previous value back; one leading zero is dropped; unless the change only
+/// digit) brings the previous value back; leading zeros are dropped (a lone "0" stays); unless the change only
 /// removed characters, and when `applyMax` is true, a value above `maxNum` (or a positive digit
 /// string too long for 64 bits) brings the previous value back.
 ///

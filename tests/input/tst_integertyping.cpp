@@ -267,7 +267,12 @@ void TestIntegerTyping::cursorAfterEdits_data()
         << kNoTip;
     QTest::newRow("paste after a separator")
         << "1234" << max << true << thenKey(selecting(2, 0), Qt::Key_V, Qt::ControlModifier)
-        << "156,234" << 4 << kNoTip;
+        << "10,056,234" << 7 << kNoTip;
+    QTest::newRow("the 1 of 1,000 deleted leaves one 0")
+        << "1000" << max << true << thenKey(selecting(0, 0), Qt::Key_Delete) << "0" << 0 << kNoTip;
+    QTest::newRow("leading zeros of a paste all go, the cursor after the paste")
+        << "9" << max << true << thenKey(selecting(0, 1), Qt::Key_V, Qt::ControlModifier) << "56"
+        << 2 << kNoTip;
     QTest::newRow("grouping off: selection replaced")
         << "12345" << max << false << thenType(selecting(1, 2), "9") << "1945" << 2 << kNoTip;
     QTest::newRow("grouping off: refused letter over a selection goes after it")
@@ -287,7 +292,7 @@ void TestIntegerTyping::cursorAfterEdits()
     m_edit->setToThousands(grouping);
     m_edit->setMaxNum(maxNum);
     m_edit->setText(start);
-    QGuiApplication::clipboard()->setText(QStringLiteral("56"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("0056"));
     WQ::CMessageTip::resetRecord();
     events.simulate(m_line);
     verifyKept(shown, cursor, tip);

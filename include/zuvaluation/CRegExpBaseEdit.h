@@ -25,7 +25,8 @@ class CBaseLineEdit;
 ///
 /// An over-long entry is refused while typing: a message tip is shown at the edit, the edit
 /// shows the accepted text again with the cursor where it stood, and `sigTextChange` carries
-/// the accepted text once.
+/// the accepted text once. A text already over the maximum (set before a lower maximum) can
+/// still be shortened; only a change that lengthens it is refused.
 ///
 /// It is also the base of the integer and code inputs, whose settings (pattern, grouping,
 /// original text) it stores.

@@ -323,6 +323,11 @@ void TestIntegerEdit::checkErrors_data()
         << "" << true << 5LL << initialMax << 2 << 10 << pass;
     QTest::newRow("minus alone is no integer")
         << "-" << false << none << initialMax << INT_MAX << 10 << "请输入整数!";
+    QTest::newRow("Arabic-Indic digits are no integer")
+        << QString::fromUtf8("١٢٣") << false << none << initialMax << INT_MAX << 10
+        << "请输入整数!";
+    QTest::newRow("full-width digits set by the host are read as ASCII")
+        << QString::fromUtf8("１２３") << false << none << initialMax << INT_MAX << 10 << pass;
     QTest::newRow("letters are no integer")
         << "12a" << false << none << initialMax << INT_MAX << 10 << "请输入整数!";
     QTest::newRow("initial limits: -2147483648 is too long")

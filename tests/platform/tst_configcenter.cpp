@@ -144,6 +144,9 @@ void TestConfigCenter::refusesWholeAndNamesThePlace_data()
                R"({"clearSubConfigs": [{"id": 1, "configId": 1, "code": "x\ud83d", "name": "n"}]})")
         << QStringLiteral("bad.json: clearSubConfigs[0]: field \"code\" holds a lone surrogate "
                           "\\ud83d at character 2");
+    QTest::newRow("surrogate written out as UTF-8 bytes")
+        << QByteArray("{\"clearTables\": [{\"id\": 1, \"displayText\": \"A\xed\xa0\x80\"}]}")
+        << QStringLiteral("bad.json: line 1, column");
     QTest::newRow("pair in the wrong order")
         << QByteArray(R"({"desTables": [{"id": 1, "parentId": 1, "displayText": "\ude00\ud83d"}]})")
         << QStringLiteral("bad.json: desTables[0]: field \"displayText\" holds a lone "

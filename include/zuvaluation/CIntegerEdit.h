@@ -12,6 +12,8 @@ namespace zuvaluation {
 /// `setToThousands(false)`), keeps the cursor where the user expects it as separators come and
 /// go, refuses a character that is not part of a number and a value above the maximum at once
 /// (the latter with a tip), and checks empty, format, range and length rules on request.
+/// Full-width digits and minus (as a Chinese input method gives them) are taken as their ASCII
+/// forms; other non-ASCII digits are refused.
 ///
 /// The value is read back without separators (`getText`, `getOrigText`), as int or as 64-bit
 /// integer. `getText`, `setText` and `checkErrors` are not virtual: through a CRegExpBaseEdit

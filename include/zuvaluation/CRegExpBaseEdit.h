@@ -25,7 +25,8 @@ class CBaseLineEdit;
 ///
 /// An over-long entry is refused while typing: a message tip is shown at the edit, the edit
 /// shows the accepted text again with the cursor where it stood, and `sigTextChange` carries
-/// the accepted text once.
+/// the accepted text once. A text already over the maximum (set before a lower maximum) can
+/// still be shortened; only a change that lengthens it is refused.
 ///
 /// It is also the base of the integer and code inputs, whose settings (pattern, grouping,
 /// original text) it stores.
@@ -111,7 +112,8 @@ protected:
     /// event goes to the base.
     bool handleEvent(int id, int p1, int p2, QString text, void* data) override;
 
-    /// Whether `text` is longer than the max size (when there is one).
+    /// Whether `text` is to be refused for its length: longer than the max size (when there is
+    /// one) and longer than the accepted text, so that a text already too long can be shortened.
     bool isOverlong(const QString& text) const;
     /// Refuses an over-long entry: shows the tip, shows the accepted text again with the cursor
     /// where it stood before the entry, and returns the accepted text.

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <limits>
+
 namespace WQ {
 
 namespace {
@@ -46,6 +48,8 @@ CLineEdit::CLineEdit(int id, QWidget* parent, bool spin)
     : QLineEdit(parent)
     , m_nID(id)
 {
+    // The owner decides how long a text may be; QLineEdit would silently cut at 32767.
+    setMaxLength(std::numeric_limits<int>::max());
     applyColors();
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         deliverEvent(WQ::Event::TextEdited, m_nID, 0, text, nullptr);

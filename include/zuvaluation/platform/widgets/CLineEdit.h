@@ -15,7 +15,7 @@ class CLineEditButton;
 
 /// The toolkit's line edit: a QLineEdit on the event bus, with colour and font keys, a list of
 /// labels shown at its right end, an optional left icon, optional spin buttons and an empty
-/// hint.
+/// hint. It cuts no text: its QLineEdit maximum length is INT_MAX, and any limit is its owner's.
 ///
 /// Events delivered to the enclosing deliverer (p1 = the id, text = the text now in the edit,
 /// p2 = 0 unless said otherwise):

@@ -29,7 +29,8 @@ public:
 
     /// Shows `text` next to `anchor`: under it for Align_Bottom, above it for Align_Top, beside
     /// it for Align_Left / Align_Right; closes it after `seconds` (at least one); the text wraps
-    /// at `maxWidth` pixels. A null anchor shows nothing.
+    /// at `maxWidth` pixels. A null anchor, or one that is not visible (hidden, or in a window
+    /// not shown yet), shows nothing and is not recorded.
     static void showTip(QWidget* anchor, QFlags<EAlign> align, QString text, int seconds,
                         int maxWidth);
     /// Closes the tip if it is open.

@@ -49,8 +49,7 @@ void CListWidgetPeer::setDatas(const QMap<QString, QString>& datas)
 {
     m_candidates.clear();
     m_haystack.clear();
-    m_codeInitials.clear();
-    m_nameInitials.clear();
+    m_initials.clear();
     m_candidates.reserve(static_cast<size_t>(datas.size()));
     for (auto it = datas.cbegin(); it != datas.cend(); ++it) {
         Candidate c;
@@ -63,21 +62,34 @@ void CListWidgetPeer::setDatas(const QMap<QString, QString>& datas)
         m_haystack.push_back(u'\x1');
         appendFolded(m_haystack, it.value());
         c.haystackLength = static_cast<int>(m_haystack.size()) - c.haystack;
+        c.codeInitials = initialsOf(it.key());
+        c.nameInitials = initialsOf(it.value());
         m_candidates.push_back(std::move(c));
-        m_codeInitials.emplace_back(it.key());
-        m_nameInitials.emplace_back(it.value());
     }
     m_matches.clear();
     m_narrowable = false;
 }
 
-bool CListWidgetPeer::matches(const Candidate& c, size_t index, const std::u16string& folded,
+int CListWidgetPeer::initialsOf(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))) {
+            m_initials.emplace_back(text);
+            return static_cast<int>(m_initials.size()) - 1;
+        }
+    }
+    return -1;
+}
+
+bool CListWidgetPeer::matches(const Candidate& c, const std::u16string& folded,
                               const WQ::CPinyinQuery& query) const
 {
     const std::u16string_view hay(m_haystack.data() + c.haystack,
                                   static_cast<size_t>(c.haystackLength));
-    return hay.find(folded) != std::u16string_view::npos || m_codeInitials[index].matches(query)
-           || m_nameInitials[index].matches(query);
+    return hay.find(folded) != std::u16string_view::npos
+           || (c.codeInitials >= 0 && m_initials[size_t(c.codeInitials)].matches(query))
+           || (c.nameInitials >= 0 && m_initials[size_t(c.nameInitials)].matches(query));
 }
 
 void CListWidgetPeer::refill(const QString& typed)
@@ -93,8 +105,7 @@ void CListWidgetPeer::refill(const QString& typed)
             folded.push_back(QChar::toCaseFolded(c.unicode()));
         const WQ::CPinyinQuery query(upper);
         const auto test = [&](int i) {
-            return matches(m_candidates[static_cast<size_t>(i)], static_cast<size_t>(i), folded,
-                           query);
+            return matches(m_candidates[static_cast<size_t>(i)], folded, query);
         };
         if (m_narrowable && upper.contains(m_lastUpper)) {
             m_matches.erase(std::remove_if(m_matches.begin(), m_matches.end(),

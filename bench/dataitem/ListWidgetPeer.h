@@ -32,14 +32,18 @@ private:
         QString rowText;
         int haystack;       ///< start of "code\x1name", folded, in m_haystack
         int haystackLength; ///< its length
+        int codeInitials;   ///< index into m_initials; -1 for plain ASCII letters and digits
+        int nameInitials;   ///< the same for the name
     };
-    bool matches(const Candidate& c, size_t index, const std::u16string& folded,
+    bool matches(const Candidate& c, const std::u16string& folded,
                  const WQ::CPinyinQuery& query) const;
+    int initialsOf(const QString& text);
 
     std::vector<Candidate> m_candidates;
     std::u16string m_haystack;
-    std::vector<WQ::CPinyinInitials> m_codeInitials;
-    std::vector<WQ::CPinyinInitials> m_nameInitials;
+    /// The initials of the texts that are not plain ASCII letters and digits (those offer their
+    /// own letters, which the substring test already finds).
+    std::vector<WQ::CPinyinInitials> m_initials;
     std::vector<int> m_matches;
     QString m_lastUpper;
     bool m_narrowable = false;

@@ -23,10 +23,12 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringList>
+#include <QStringListModel>
 #include <QTest>
 
 #include <algorithm>
@@ -145,6 +147,33 @@ void run(int count, int repeats, const QString& only)
         loads.push_back(msSince(timer));
     }
 
+    // The peer of a load: what a picker built on QCompleter needs from the same records, the
+    // texts in a QStringListModel behind a completer and a text -> id hash, made anew each time
+    // as a reload makes them.
+    std::vector<double> peerLoads;
+    {
+        QStringListModel peerModel;
+        QCompleter peerCompleter(&peerModel);
+        QHash<QString, long long> peerIds;
+        for (size_t r = 0; r < loads.size(); ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            se::CClearConfigMgr::List<hhservice::CClearTableField> fields;
+            manager->getClearTableField(fields);
+            QStringList texts;
+            texts.reserve(static_cast<int>(fields.size()));
+            peerIds.clear();
+            peerIds.reserve(static_cast<int>(fields.size()));
+            for (const auto& field : fields) {
+                const QString text = QString::fromStdString(field->getDisplayText());
+                texts.append(text);
+                peerIds.insert(text, field->getId());
+            }
+            peerModel.setStringList(texts);
+            peerLoads.push_back(msSince(timer));
+        }
+    }
+
     // Where the time of a load goes: the copy out of the configuration center, and the list
     // preparing the candidates it is handed.
     std::vector<double> fetches;
@@ -191,9 +220,18 @@ void run(int count, int repeats, const QString& only)
 
     std::printf("\n%d table fields\n", count);
     std::printf(
-        "  updateData: median %.1f ms over %zu runs; of it the center's copy %.1f ms and the "
-        "list's setDatas %.1f ms (QCompleter set-up on the codes: %.1f ms)\n",
-        median(loads), loads.size(), median(fetches), median(handOvers), completerSetUp);
+        "  updateData: first load %.1f ms, reload median %.1f ms over %zu runs; of a load the "
+        "center's copy %.1f ms and the list's setDatas %.1f ms\n",
+        loads.front(), median(std::vector<double>(loads.begin() + 1, loads.end())),
+        loads.size() - 1, median(fetches), median(handOvers));
+    const double peerFirst = peerLoads.front();
+    const double peerReload = median(std::vector<double>(peerLoads.begin() + 1, peerLoads.end()));
+    std::printf("  peer (records into a QStringListModel with a QCompleter and a text->id hash): "
+                "first %.1f ms, reload %.1f ms; ratio first %.2f, reload %.2f (QCompleter set-up "
+                "on ready codes: %.1f ms)\n",
+                peerFirst, peerReload, loads.front() / peerFirst,
+                median(std::vector<double>(loads.begin() + 1, loads.end())) / peerReload,
+                completerSetUp);
     std::printf("  %-12s %8s %12s %12s %8s %14s %8s\n", "typed", "rows", "picker ms", "cold ms",
                 "QC rows", "QCompleter ms", "ratio");
 

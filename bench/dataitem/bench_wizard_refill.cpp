@@ -32,6 +32,7 @@
 #include <QTextStream>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -92,6 +93,24 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+/// Milliseconds of processor time this thread has used: unlike the clock on the wall, it does
+/// not grow while other programs hold the processors.
+class CCpuTimer
+{
+public:
+    void start() { m_start = now(); }
+    double stop() const { return now() - m_start; }
+
+private:
+    static double now()
+    {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+    double m_start = 0;
+};
+
 /// Bytes of the heap in use now.
 double heapBytes()
 {
@@ -114,6 +133,10 @@ struct Step
     std::vector<double> completer;
     std::vector<double> peer;
     std::vector<double> bare;
+    // Processor time of the same steps.
+    std::vector<double> wizardCpu;
+    std::vector<double> completerCpu;
+    std::vector<double> peerCpu;
 };
 
 QString quoted(const QString& s)
@@ -146,12 +169,14 @@ int main(int argc, char** argv)
                          qPrintable(msg));
     });
 
+    CCpuTimer counter;
     QTextStream out(stdout);
     out << "One refill (showList + layout + repaint), median of " << repeat
         << " sessions, ms. Each step starts from the list the previous step left.\n"
            "QLW peer: the best QListWidget refill; bare: clear() + addItems() of finished "
-           "rows, no matching.\n\n";
-    out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9  %10\n")
+           "rows, no matching. cpu: processor time of the same steps, ms, which a loaded "
+           "machine inflates less than the wall clock.\n\n";
+    out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9  %10  %11  %12  %13  %14\n")
                .arg("candidates", 10)
                .arg("typed", -26)
                .arg("rows", 7)
@@ -161,7 +186,11 @@ int main(int argc, char** argv)
                .arg("QLW peer", 8)
                .arg("bare", 7)
                .arg("wiz/QCompl", 10)
-               .arg("wiz/peer", 8);
+               .arg("wiz/peer", 8)
+               .arg("wiz cpu", 8)
+               .arg("QC cpu", 8)
+               .arg("peer cpu", 8)
+               .arg("cpu w/QC", 8);
 
     for (const QString& countText : parser.value(countsOption).split(QLatin1Char(','))) {
         const int count = countText.toInt();
@@ -252,8 +281,10 @@ int main(int argc, char** argv)
         for (int r = 0; r < repeat; ++r) {
             for (Step& step : steps) {
                 timer.restart();
+                counter.start();
                 wizard.showList(QPoint(10, 10), step.typed, false);
                 settle();
+                step.wizardCpu.push_back(counter.stop());
                 step.wizard.push_back(timer.nsecsElapsed() / 1e6);
             }
             if (wizardOnly)
@@ -265,17 +296,21 @@ int main(int argc, char** argv)
             completer.setCaseSensitivity(Qt::CaseInsensitive);
             for (Step& step : steps) {
                 timer.restart();
+                counter.start();
                 completer.setCompletionPrefix(step.typed);
                 completer.complete();
                 settle();
+                step.completerCpu.push_back(counter.stop());
                 step.completer.push_back(timer.nsecsElapsed() / 1e6);
                 step.completerRows = completer.completionCount();
             }
 
             for (Step& step : steps) {
                 timer.restart();
+                counter.start();
                 peer.refill(step.typed);
                 settle();
+                step.peerCpu.push_back(counter.stop());
                 step.peer.push_back(timer.nsecsElapsed() / 1e6);
             }
 
@@ -292,7 +327,9 @@ int main(int argc, char** argv)
             const double w = median(step.wizard);
             const double c = median(step.completer);
             const double p = median(step.peer);
-            out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9  %10\n")
+            const double wc = median(step.wizardCpu);
+            const double cc = median(step.completerCpu);
+            out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9  %10  %11  %12  %13  %14\n")
                        .arg(count, 10)
                        .arg(step.label.isEmpty() ? quoted(step.typed) : step.label, -26)
                        .arg(step.rows, 7)
@@ -302,7 +339,11 @@ int main(int argc, char** argv)
                        .arg(p, 8, 'f', 2)
                        .arg(median(step.bare), 7, 'f', 2)
                        .arg(w / c, 10, 'f', 2)
-                       .arg(w / p, 8, 'f', 2);
+                       .arg(w / p, 8, 'f', 2)
+                       .arg(wc, 8, 'f', 2)
+                       .arg(cc, 8, 'f', 2)
+                       .arg(median(step.peerCpu), 8, 'f', 2)
+                       .arg(wc / cc, 8, 'f', 2);
         }
         out << QStringLiteral("%1  setDatas: wizard %2 ms, QLW peer %3 ms\n")
                    .arg(count, 10)

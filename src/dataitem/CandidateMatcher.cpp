@@ -79,31 +79,21 @@ quint64 asciiSymbolBit(char16_t u)
     return 0;
 }
 
-/// The letters and digits that `s` offers to the substring test (its folded units) and to the
-/// pinyin test (the initials of every character, full-width letters and digits as themselves).
-quint64 symbolsOf(const QString& s)
+/// The letters and digits among the folded units of `pool` from `start` on: what the text
+/// offers to the substring test.
+quint64 foldedSymbols(const std::u16string& pool, size_t start)
 {
     quint64 mask = 0;
-    const int n = s.size();
-    const QChar* const units = s.constData();
-    for (int i = 0; i < n; ++i) {
-        const char16_t u = units[i].unicode();
-        if (u < 0x80) {
-            mask |= asciiSymbolBit(u);
-            continue;
-        }
-        char32_t cp = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < n && units[i + 1].isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(u, units[i + 1].unicode());
-            ++i;
-        } else if (!QChar::isSurrogate(u)) {
-            mask |= asciiSymbolBit(QChar::toCaseFolded(u));
-        }
-        if (cp >= 0xFF10 && cp <= 0xFF19)
-            mask |= quint64(1) << (kDigitBits + (cp - 0xFF10));
-        mask |= WQ::pinyinInitialMask(cp);
-    }
+    for (size_t i = start; i < pool.size(); ++i)
+        mask |= asciiSymbolBit(pool[i]);
     return mask;
+}
+
+/// What a text offers to the pinyin test, from its prepared initials; nothing for a plain ASCII
+/// text (no initials), whose initials are its own letters and digits, in its folded units.
+quint64 offeredBy(int initials, const std::vector<WQ::CPinyinInitials>& all)
+{
+    return initials < 0 ? 0 : all[static_cast<size_t>(initials)].offered();
 }
 
 /// The bits every typed unit needs, when the typed (upper-cased) text is plain ASCII letters
@@ -165,7 +155,9 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
                 m_initials.emplace_back(c.name);
             }
         }
-        m_symbols.push_back(symbolsOf(c.code) | (c.nameIsCode ? 0 : symbolsOf(c.name)));
+        m_symbols.push_back(foldedSymbols(m_folded, static_cast<size_t>(c.foldedStart))
+                            | offeredBy(c.codeInitials, m_initials)
+                            | offeredBy(c.nameInitials, m_initials));
         m_candidates.push_back(std::move(c));
     }
 }

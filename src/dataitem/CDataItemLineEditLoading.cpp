@@ -49,20 +49,29 @@ void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
     // record into each map; the stable sort keeps the record order among equal codes.
     // The keys are compared as UTF-16 code units, as QString's operator< does, through views
     // kept beside the indices: a comparison then reads no entry and calls nothing.
+    // The first four units, packed, decide most comparisons in one step; codes of one client
+    // share long prefixes, which a unit-by-unit comparison reads again every time.
     struct Key
     {
+        quint64 head; ///< the first four units, the first one highest, missing ones 0
         std::u16string_view code;
         int index;
     };
     std::vector<Key> keys(entries.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         const QString& code = entries[i].code;
-        keys[i] = {std::u16string_view(reinterpret_cast<const char16_t*>(code.utf16()),
-                                       static_cast<size_t>(code.size())),
-                   static_cast<int>(i)};
+        const std::u16string_view view(reinterpret_cast<const char16_t*>(code.utf16()),
+                                       static_cast<size_t>(code.size()));
+        quint64 head = 0;
+        for (size_t u = 0; u < 4; ++u)
+            head = (head << 16) | (u < view.size() ? view[u] : 0);
+        keys[i] = {head, view, static_cast<int>(i)};
     }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const Key& a, const Key& b) { return a.code < b.code; });
+    // A missing unit packs as 0, below or equal to any unit, so the heads order as the codes
+    // do, and equal heads leave the decision to the whole codes.
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.head != b.head ? a.head < b.head : a.code < b.code;
+    });
     const bool append = names.isEmpty() && ids.isEmpty();
     for (size_t k = 0; k < keys.size(); ++k) {
         if (k + 1 < keys.size() && keys[k + 1].code == keys[k].code)

@@ -54,6 +54,10 @@ private:
     friend class CCandidateMatcher;
 
     std::vector<CCandidate> m_candidates;
+    /// Per candidate, every letter and digit that its code or name offers to either test: the
+    /// folded units and the pinyin initials (bits 0-25 a-z, 26-35 0-9). A typed letter or digit
+    /// missing here cannot match, so a scan refuses most candidates without reading them.
+    std::vector<quint64> m_symbols;
     std::u16string m_folded;                     ///< folded codes and names, back to back
     std::vector<WQ::CPinyinInitials> m_initials; ///< of the codes and names that need them
 };

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void traditionalAndMixedScript();
     void initialMask_data();
     void initialMask();
+    void offeredSymbols_data();
+    void offeredSymbols();
     void query_data();
     void query();
     void randomTextsFollowTheRule();
@@ -338,6 +340,35 @@ void TestPinyin::initialMask()
     QFETCH(uint, codePoint);
     QFETCH(uint, expected);
     QCOMPARE(uint(WQ::pinyinInitialMask(codePoint)), expected);
+}
+
+void TestPinyin::offeredSymbols_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbols"); // letters upper-case, then digits
+
+    QTest::addRow("empty") << QString() << QString();
+    QTest::addRow("every reading of a character") << QStringLiteral("银行") << "HXY";
+    QTest::addRow("letters and digits of both widths") << QStringLiteral("a股１-9") << "AG19";
+    QTest::addRow("characters without initials") << QStringLiteral("·（é）") << QString();
+}
+
+void TestPinyin::offeredSymbols()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, symbols);
+    quint64 expected = 0;
+    for (const QChar c : symbols)
+        expected |= quint64(1) << (c.isDigit() ? 26 + c.digitValue() : c.unicode() - 'A');
+    const WQ::CPinyinInitials initials(text);
+    QCOMPARE(initials.offered(), expected);
+    // A query needing a symbol outside the mask never matches.
+    for (int bit = 0; bit < 36; ++bit) {
+        if (expected & (quint64(1) << bit))
+            continue;
+        const QString typed = bit < 26 ? QString(QChar('A' + bit)) : QString::number(bit - 26);
+        QVERIFY2(!initials.matches(typed), qPrintable(typed));
+    }
 }
 
 void TestPinyin::query_data()

@@ -1,5 +1,7 @@
 #include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 
+#include "CHpfTableAccessible.h"
+
 #include <zuvaluation/platform/resources/CUiResource.h>
 #include <zuvaluation/platform/table/CBaseTableColumnDelegate.h>
 #include <zuvaluation/platform/table/IBaseHpfTableModel.h>
@@ -38,6 +40,7 @@ CBaseHighPerformanceTable::CBaseHighPerformanceTable(int id, QWidget* parent)
     m_nDefaultColumnWidth = std::max(kMinColumnWidth, res->getSize("siz_table_column_width"));
     m_pScrollBar->setSingleStep(m_nRowHeight);
     updateScrollBars();
+    CHpfTableAccessible::attach(this);
 }
 
 CBaseHighPerformanceTable::~CBaseHighPerformanceTable()
@@ -90,6 +93,7 @@ void CBaseHighPerformanceTable::connectModel(IBaseHpfTableModel* model)
         rebuildColumns();
         updateScrollBars();
         update();
+        CHpfTableAccessible::notifyModelReset(this);
     });
     connect(model, &QObject::destroyed, this, &CBaseHighPerformanceTable::modelDestroyed);
 }
@@ -127,6 +131,7 @@ void CBaseHighPerformanceTable::modelReset()
     m_selection.clear();
     m_nCurrentRow = m_nAnchorRow = -1;
     updateScrollBars();
+    CHpfTableAccessible::notifyModelReset(this);
     selectionTouched();
 }
 
@@ -141,6 +146,7 @@ void CBaseHighPerformanceTable::modelDestroyed()
     m_selection.clear();
     m_nCurrentRow = m_nAnchorRow = -1;
     updateScrollBars();
+    CHpfTableAccessible::notifyModelReset(this);
     selectionTouched();
 }
 

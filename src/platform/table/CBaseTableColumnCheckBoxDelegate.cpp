@@ -5,6 +5,8 @@
 #include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 #include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
+#include "CHpfTableAccessible.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -97,6 +99,7 @@ void CBaseTableColumnCheckBoxDelegate::clear()
     m_loose.clear();
     std::fill(m_states.begin(), m_states.end(), uint8_t(kDefault));
     m_nCheckedCount = 0;
+    checkToggled(-1);
 }
 
 void CBaseTableColumnCheckBoxDelegate::setAllRecords(bool checked, bool enabled, bool visible)
@@ -109,6 +112,7 @@ void CBaseTableColumnCheckBoxDelegate::setAllRecords(bool checked, bool enabled,
               uint8_t((checked ? kChecked : 0) | (enabled ? kEnabled : 0)
                       | (visible ? kVisible : 0)));
     m_nCheckedCount = checked ? m_pModel->keyCount() : 0;
+    checkToggled(-1);
 }
 
 void CBaseTableColumnCheckBoxDelegate::setTable(CBaseHighPerformanceTable* table, int columnId)
@@ -157,6 +161,12 @@ void CBaseTableColumnCheckBoxDelegate::modelReset()
         writeSlot(slot, it.value());
         it = m_loose.erase(it);
     }
+}
+
+void CBaseTableColumnCheckBoxDelegate::checkToggled(int slot) const
+{
+    if (table())
+        CHpfTableAccessible::notifyCheckChanged(table(), columnId(), slot);
 }
 
 void CBaseTableColumnCheckBoxDelegate::repaint()

@@ -188,9 +188,11 @@ void CBaseTableColumnCheckBoxDelegate::drawBox(QPainter* painter, const QRect& b
     CUiResource* res = uiResource();
     painter->save();
     painter->setOpacity(enabled ? 1.0 : 0.4);
+    // Rendered for the pixel ratio of the device painted on, so the box is sharp at any scale.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     painter->drawPixmap(box.topLeft(),
                         res->getPixmap(checked ? "img_checkbox_checked" : "img_checkbox_unchecked",
-                                       box.size()));
+                                       box.size(), ratio));
     if (partial && !checked) {
         const int inset = std::max(3, box.width() / 4);
         painter->fillRect(box.adjusted(inset, inset, -inset, -inset),

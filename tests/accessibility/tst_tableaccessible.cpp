@@ -221,7 +221,7 @@ private Q_SLOTS:
     {
         Fixture f;
         QApplication::setActiveWindow(&f.table);
-        QTest::qWaitForWindowActive(&f.table);
+        QVERIFY(QTest::qWaitForWindowActive(&f.table));
         f.table.setFocus();
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&f.table);
         f.table.selectRow(1);

@@ -319,6 +319,17 @@ void CUiResource::renderImage(QPainter* painter, const QString& key, const QStri
         painter->drawPixmap(target, pixmap, QRectF(pixmap.rect()));
 }
 
+qreal CUiResource::paintRatio(const QPainter* painter)
+{
+    if (!painter)
+        return 1.0;
+    const QTransform device = painter->deviceTransform();
+    if (device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), device.m22())
+        && device.m11() > 0)
+        return device.m11();
+    return painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+}
+
 void CUiResource::drawImage(QPainter* painter, const QString& key, const QRectF& target)
 {
     if (!painter || target.isEmpty())
@@ -326,14 +337,16 @@ void CUiResource::drawImage(QPainter* painter, const QString& key, const QRectF&
     const QString path = imagePath(key);
     if (path.isEmpty())
         return;
-    // A picture of whole logical pixels under a plain translation comes from the cache, made
-    // for the device's pixel ratio; any other target is drawn afresh in the painter's own
-    // transformation.
+    // A picture of whole logical pixels under no more than a uniform scale comes from the
+    // cache, made for the device pixels it covers; any other target is drawn afresh in the
+    // painter's own transformation.
     const QSize whole = target.size().toSize();
-    const bool plain = painter->transform().type() <= QTransform::TxTranslate
-                       && QSizeF(whole) == target.size() && painter->device();
+    const QTransform device = painter->deviceTransform();
+    const bool plain = device.type() <= QTransform::TxScale
+                       && qFuzzyCompare(device.m11(), device.m22()) && device.m11() > 0
+                       && QSizeF(whole) == target.size();
     if (plain) {
-        const QPixmap pixmap = getPixmap(key, whole, painter->device()->devicePixelRatioF());
+        const QPixmap pixmap = getPixmap(key, whole, paintRatio(painter));
         if (!pixmap.isNull()) {
             painter->drawPixmap(target.topLeft(), pixmap);
             return;

@@ -189,7 +189,7 @@ void CBaseTableColumnCheckBoxDelegate::drawBox(QPainter* painter, const QRect& b
     painter->save();
     painter->setOpacity(enabled ? 1.0 : 0.4);
     // Rendered for the pixel ratio of the device painted on, so the box is sharp at any scale.
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const qreal ratio = CUiResource::paintRatio(painter);
     painter->drawPixmap(box.topLeft(),
                         res->getPixmap(checked ? "img_checkbox_checked" : "img_checkbox_unchecked",
                                        box.size(), ratio));

@@ -45,7 +45,7 @@ void CJiuGongImage::drawImage(QPainter* painter, const QRect& rect) const
 {
     if (!painter || !rect.isValid())
         return;
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const qreal ratio = CUiResource::paintRatio(painter);
     const QPixmap pixmap = uiResource()->getPixmap(m_key, QSize(), ratio);
     if (pixmap.isNull())
         return;

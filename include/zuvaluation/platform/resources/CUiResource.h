@@ -53,8 +53,12 @@ public:
     /// pixmaps are kept in a cache of bounded size (pixmapCacheLimit).
     QPixmap getPixmap(const QString& key, const QSize& size = QSize(),
                       qreal devicePixelRatio = 1.0);
-    /// Draws the image of a key scaled into `target`, rendered for the painter's device pixel
-    /// ratio; draws nothing for an unknown key.
+    /// The device pixels per logical pixel that a painter paints at: its device's pixel ratio
+    /// together with any uniform scale of its transformation (a widget rendered into an image
+    /// of twice its size paints at 2). 1 for a null painter.
+    static qreal paintRatio(const QPainter* painter);
+    /// Draws the image of a key scaled into `target`, rendered for the painter's paintRatio;
+    /// draws nothing for an unknown key.
     void drawImage(QPainter* painter, const QString& key, const QRectF& target);
     /// The most kilobytes the rendered pixmaps may take together; the least used go first.
     int pixmapCacheLimit() const { return m_pixmaps.maxCost(); }

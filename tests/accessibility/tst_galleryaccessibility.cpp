@@ -18,7 +18,8 @@ namespace {
 bool isLibraryWidget(const QObject* object)
 {
     const QString name = QString::fromLatin1(object->metaObject()->className());
-    return name.startsWith(QLatin1String("WQ::")) || name.startsWith(QLatin1String("zuvaluation::"));
+    return name.startsWith(QLatin1String("WQ::"))
+           || name.startsWith(QLatin1String("zuvaluation::"));
 }
 
 bool needsName(QAccessible::Role role)

@@ -32,15 +32,15 @@ private:
         }
         QAccessibleTableInterface* iface() const
         {
-            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(
-                const_cast<CVStandardHpfTable*>(&table));
+            QAccessibleInterface* i =
+                QAccessible::queryAccessibleInterface(const_cast<CVStandardHpfTable*>(&table));
             return i ? i->tableInterface() : nullptr;
         }
         QStringList checkedKeys() { return keysOf(table.getCheckedDatas()); }
     };
 
     static QList<AccessibilityProbe::Event> checkEvents(const AccessibilityProbe& probe,
-                                                         QObject* table)
+                                                        QObject* table)
     {
         QList<AccessibilityProbe::Event> found;
         for (const AccessibilityProbe::Event& e : probe.events())
@@ -85,8 +85,7 @@ private Q_SLOTS:
         QVERIFY(ci);
         QCOMPARE(ci->rowIndex(), 1);
         QCOMPARE(ci->columnIndex(), 2);
-        QCOMPARE(ci->columnHeaderCells().value(0)->text(QAccessible::Name),
-                 QStringLiteral("名称"));
+        QCOMPARE(ci->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("名称"));
         // A point inside the cell finds it again.
         const QRect r = cell->rect();
         QVERIFY(!r.isEmpty());
@@ -121,8 +120,7 @@ private Q_SLOTS:
         QVERIFY(!t->cellAt(1, 0)->state().checked);
         // The header box is mixed while some rows are checked.
         QVERIFY(f.iface()->cellAt(0, 0));
-        QAccessibleInterface* header =
-            QAccessible::queryAccessibleInterface(&f.table)->child(0);
+        QAccessibleInterface* header = QAccessible::queryAccessibleInterface(&f.table)->child(0);
         QVERIFY(header->state().checkable);
         QVERIFY(header->state().checkStateMixed);
     }

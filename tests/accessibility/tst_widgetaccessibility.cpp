@@ -75,34 +75,28 @@ private Q_SLOTS:
         QTest::addColumn<QList<Expected>>("expected");
         QTest::newRow("picker: edit by its hint, the arrow by its purpose")
             << Maker([] {
-                   auto* edit = new CDataItemLineEdit(7, DataType::ClearTableField, "", nullptr,
-                                                      QString());
+                   auto* edit =
+                       new CDataItemLineEdit(7, DataType::ClearTableField, "", nullptr, QString());
                    edit->getLineEdit()->setEmptyHintText(QStringLiteral("输入代码或名称"));
                    return edit;
                })
             << QList<Expected>{{QAccessible::EditableText, QStringLiteral("输入代码或名称")},
                                {QAccessible::Button, QStringLiteral("展开候选")}};
-        QTest::newRow("text input named by its label")
-            << Maker([] {
-                   auto* edit = new CRegExpBaseEdit(3, nullptr, false);
-                   edit->setLabels({QStringLiteral("备注")});
-                   return edit;
-               })
-            << QList<Expected>{{QAccessible::EditableText, QStringLiteral("备注")}};
-        QTest::newRow("integer input named by its hint")
-            << Maker([] {
-                   auto* edit = new CIntegerEdit(4, nullptr, false);
-                   edit->getLineEdit()->setEmptyHintText(QStringLiteral("数量"));
-                   return edit;
-               })
-            << QList<Expected>{{QAccessible::EditableText, QStringLiteral("数量")}};
-        QTest::newRow("code input named by its hint")
-            << Maker([] {
-                   auto* edit = new CCodeEdit(5, nullptr, false);
-                   edit->getLineEdit()->setEmptyHintText(QStringLiteral("代码"));
-                   return edit;
-               })
-            << QList<Expected>{{QAccessible::EditableText, QStringLiteral("代码")}};
+        QTest::newRow("text input named by its label") << Maker([] {
+            auto* edit = new CRegExpBaseEdit(3, nullptr, false);
+            edit->setLabels({QStringLiteral("备注")});
+            return edit;
+        }) << QList<Expected>{{QAccessible::EditableText, QStringLiteral("备注")}};
+        QTest::newRow("integer input named by its hint") << Maker([] {
+            auto* edit = new CIntegerEdit(4, nullptr, false);
+            edit->getLineEdit()->setEmptyHintText(QStringLiteral("数量"));
+            return edit;
+        }) << QList<Expected>{{QAccessible::EditableText, QStringLiteral("数量")}};
+        QTest::newRow("code input named by its hint") << Maker([] {
+            auto* edit = new CCodeEdit(5, nullptr, false);
+            edit->getLineEdit()->setEmptyHintText(QStringLiteral("代码"));
+            return edit;
+        }) << QList<Expected>{{QAccessible::EditableText, QStringLiteral("代码")}};
         QTest::newRow("tool bar: filter box by its label, buttons by their texts")
             << Maker([] { return new CTitleToolWidget(nullptr, true, QFlags<EToolFlag>(0x3fff)); })
             << QList<Expected>{{QAccessible::EditableText, QStringLiteral("查询条件")},
@@ -110,20 +104,18 @@ private Q_SLOTS:
                                {QAccessible::Button, QStringLiteral("新增")},
                                {QAccessible::Button, QStringLiteral("数据源配置")},
                                {QAccessible::Button, QStringLiteral("下一张凭证")}};
-        QTest::newRow("header: the picture search button is named")
-            << Maker([] {
-                   auto* header = new CBaseHeaderWidget(nullptr);
-                   header->setTitle(QStringLiteral("清算表"));
-                   auto* search = new WQ::CLineEdit(1, header, false);
-                   search->setEmptyHintText(QStringLiteral("搜索清算表"));
-                   header->setSearchEdit(search);
-                   return header;
-               })
-            << QList<Expected>{{QAccessible::Button, QStringLiteral("搜索")}};
+        QTest::newRow("header: the picture search button is named") << Maker([] {
+            auto* header = new CBaseHeaderWidget(nullptr);
+            header->setTitle(QStringLiteral("清算表"));
+            auto* search = new WQ::CLineEdit(1, header, false);
+            search->setEmptyHintText(QStringLiteral("搜索清算表"));
+            header->setSearchEdit(search);
+            return header;
+        }) << QList<Expected>{{QAccessible::Button, QStringLiteral("搜索")}};
         QTest::newRow("tree row: its text, its check box and its expand button")
             << Maker([] {
-                   auto* row = new CProductInfoTreeItemWidget(3, QStringLiteral("稳健收益债券"),
-                                                              nullptr);
+                   auto* row =
+                       new CProductInfoTreeItemWidget(3, QStringLiteral("稳健收益债券"), nullptr);
                    row->setHideBtn(false);
                    row->setExpandImage(false);
                    return row;
@@ -131,14 +123,12 @@ private Q_SLOTS:
             << QList<Expected>{{QAccessible::TreeItem, QStringLiteral("稳健收益债券")},
                                {QAccessible::CheckBox, QStringLiteral("稳健收益债券")},
                                {QAccessible::Button, QStringLiteral("展开")}};
-        QTest::newRow("information tip: a button")
-            << Maker([] {
-                   auto* tip = new CInformationTipBtn(nullptr);
-                   tip->setInformation(QStringLiteral("清算日期取交易日"));
-                   tip->resize(20, 20);
-                   return tip;
-               })
-            << QList<Expected>{{QAccessible::Button, QStringLiteral("说明")}};
+        QTest::newRow("information tip: a button") << Maker([] {
+            auto* tip = new CInformationTipBtn(nullptr);
+            tip->setInformation(QStringLiteral("清算日期取交易日"));
+            tip->resize(20, 20);
+            return tip;
+        }) << QList<Expected>{{QAccessible::Button, QStringLiteral("说明")}};
         QTest::newRow("standard table: a table")
             << Maker([] { return new CVStandardHpfTable(9, nullptr); })
             << QList<Expected>{{QAccessible::Table, QString()}};
@@ -252,8 +242,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("control");
         for (const char* theme : {"light", "dark"})
-            for (const char* control : {"text button", "arrow", "check box", "query button",
-                                        "information tip"})
+            for (const char* control :
+                 {"text button", "arrow", "check box", "query button", "information tip"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(theme, control)))
                     << theme << control;
     }

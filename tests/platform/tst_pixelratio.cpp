@@ -84,8 +84,8 @@ class TestPixelRatio : public QObject
 private Q_SLOTS:
     void pixmapHasTheDevicePixels()
     {
-        const QPixmap pixmap = WQ::uiResource()->getPixmap("img_checkbox_unchecked", QSize(14, 14),
-                                                           2.0);
+        const QPixmap pixmap =
+            WQ::uiResource()->getPixmap("img_checkbox_unchecked", QSize(14, 14), 2.0);
         QCOMPARE(pixmap.size(), QSize(28, 28));
         QCOMPARE(pixmap.devicePixelRatio(), 2.0);
         verifySharpEdge(pixmap.toImage().convertToFormat(QImage::Format_ARGB32), 0, 7);

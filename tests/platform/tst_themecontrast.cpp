@@ -16,8 +16,7 @@ double luminance(const QColor& c)
     auto channel = [](double v) {
         return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
-           + 0.0722 * channel(c.blueF());
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 double contrast(const QColor& a, const QColor& b)
@@ -48,7 +47,9 @@ const Pair kPairs[] = {
     {"unchecked box edge", "clr_checkbox_border", kTableGrounds, 3.0},
     {"checked box", "clr_checkbox_checked", kTableGrounds, 3.0},
     {"tick in a checked box", "clr_checkbox_mark", {"clr_checkbox_checked"}, 3.0},
-    {"tree expand arrow", "clr_tree_expand_arrow", {"clr_global_widget_bg", "clr_global_panel_bg"},
+    {"tree expand arrow",
+     "clr_tree_expand_arrow",
+     {"clr_global_widget_bg", "clr_global_panel_bg"},
      3.0},
     {"line edit arrow", "clr_lineedit_arrow", {"clr_lineedit_bg"}, 3.0},
     {"focus frame",
@@ -95,9 +96,9 @@ private Q_SLOTS:
         QVERIFY(res->hasKey(ground));
         const double ratio = contrast(*res->getColor(mark), *res->getColor(ground));
         res->setTheme(saved);
-        QVERIFY2(ratio >= least, qPrintable(QStringLiteral("%1 on %2: %3:1")
-                                                .arg(mark, ground)
-                                                .arg(ratio, 0, 'f', 2)));
+        QVERIFY2(ratio >= least,
+                 qPrintable(
+                     QStringLiteral("%1 on %2: %3:1").arg(mark, ground).arg(ratio, 0, 'f', 2)));
     }
 
     void wizardListStyleUsesTheThemeColours_data()

@@ -116,8 +116,8 @@ QAccessibleInterface* findAccessible(QAccessibleInterface* root, QAccessible::Ro
         return root;
     // Tables are searched by their header and first rows only: enough for a name, and a
     // million-row table would take long otherwise.
-    const int count = root->tableInterface() ? std::min(root->childCount(), 200)
-                                             : root->childCount();
+    const int count =
+        root->tableInterface() ? std::min(root->childCount(), 200) : root->childCount();
     for (int i = 0; i < count; ++i)
         if (QAccessibleInterface* found = findAccessible(root->child(i), role, name))
             return found;

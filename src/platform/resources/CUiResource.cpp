@@ -9,8 +9,8 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QtMath>
 #include <QSvgRenderer>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -282,11 +282,8 @@ QPixmap CUiResource::getPixmap(const QString& key, const QSize& requested, qreal
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     if (size.isEmpty())
         return QPixmap();
-    const QString cacheKey = QStringLiteral("%1@%2x%3@%4")
-                                 .arg(key)
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(ratio);
+    const QString cacheKey =
+        QStringLiteral("%1@%2x%3@%4").arg(key).arg(size.width()).arg(size.height()).arg(ratio);
     if (const QPixmap* cached = m_pixmaps.object(cacheKey))
         return *cached;
     const QString path = imagePath(key);

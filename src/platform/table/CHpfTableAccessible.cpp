@@ -192,7 +192,7 @@ private:
     CBaseTableColumnCheckBoxDelegate* checkDelegate() const
     {
         return m_pTable ? dynamic_cast<CBaseTableColumnCheckBoxDelegate*>(
-                              m_pTable->columnDelegate(m_nColumnId))
+                   m_pTable->columnDelegate(m_nColumnId))
                         : nullptr;
     }
 

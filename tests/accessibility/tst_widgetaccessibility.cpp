@@ -15,6 +15,8 @@
 #include <zuvaluation/CVStandardHpfTable.h>
 #include <zuvaluation/Protocol.h>
 
+#include "dataitem/CSmartKeyboardWidget.h"
+
 #include <zuvaluation/platform/resources/CUiResource.h>
 #include <zuvaluation/platform/widgets/CCheckBox.h>
 #include <zuvaluation/platform/widgets/CLineEdit.h>
@@ -300,6 +302,38 @@ private Q_SLOTS:
             for (int x = 0; x < focused.width(); ++x)
                 framed += focused.pixel(x, y) == focusColor && unfocused.pixel(x, y) != focusColor;
         QVERIFY2(framed >= 12, qPrintable(QString::number(framed)));
+    }
+
+    void wizardListIsStyledFromConstruction_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+
+    void wizardListIsStyledFromConstruction()
+    {
+        QFETCH(QString, theme);
+        ThemeGuard guard;
+        QVERIFY(WQ::uiResource()->setTheme(theme));
+        // No theme change after construction: the list has its look at once.
+        CSmartKeyboardWidget list(nullptr);
+        list.setDatas({{"A01", QStringLiteral("基金A")}, {"A02", QString()}, {"B01", QString()}});
+        list.showList(QPoint(0, 0), QStringLiteral("A02"), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.currentRow(), 1);
+        const QRect current = list.visualItemRect(list.item(1));
+        QCOMPARE(list.visualItemRect(list.item(0)).height(), 22);
+        QCOMPARE(current.height(), 22);
+        const QImage image = grabbed(list.viewport());
+        const QColor selected = *WQ::uiResource()->getColor("clr_popup_list_selected");
+        const QColor background = *WQ::uiResource()->getColor("clr_popup_list_bg");
+        QCOMPARE(QColor(image.pixel(current.right() - 4, current.center().y())), selected);
+        const QRect other = list.visualItemRect(list.item(2));
+        QCOMPARE(QColor(image.pixel(other.right() - 4, other.center().y())), background);
+        // Choosing another row moves no row.
+        list.setCurrentRow(2);
+        QCOMPARE(list.visualItemRect(list.item(2)), other);
     }
 
     void toolBarButtonsHaveToolTipsOfTheirTexts()

@@ -269,6 +269,8 @@ CBaseHeaderWidget* explainedFieldsPanel()
         auto* edit = new WQ::CLineEdit(0, row, false);
         edit->setFixedSize(200, 26);
         edit->setText(QString::fromUtf8(field.value));
+        // The form's label names the row, not the edit inside it.
+        edit->setAccessibleName(QString::fromUtf8(field.label));
         rowLayout->addWidget(edit);
         auto* tip = new CInformationTipBtn(row);
         tip->setObjectName(QString::fromUtf8(field.label));

@@ -22,7 +22,7 @@ build_type=${BUILD_TYPE:-RelWithDebInfo}
 
 packages=(
   g++ make cmake ninja-build pkg-config
-  qtbase5-dev libqt5svg5-dev libboost-dev liblog4cxx-dev
+  qtbase5-dev qtbase5-private-dev libqt5svg5-dev libboost-dev liblog4cxx-dev
   fonts-wqy-microhei unicode-data bzip2
   qttools5-dev qttools5-dev-tools doxygen
 )

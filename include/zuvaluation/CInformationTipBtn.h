@@ -7,6 +7,8 @@
 #include <QString>
 
 class QEvent;
+class QFocusEvent;
+class QKeyEvent;
 class QPaintEvent;
 
 namespace WQ {
@@ -23,6 +25,9 @@ class CInformationTipWidget;
 /// text and height and sizes the button itself.
 ///
 /// Design-time property: `information`, the tip's text.
+/// The keyboard reaches it with Tab: Space or Enter then opens the tip (and closes it again),
+/// Escape or leaving the button closes it. A screen reader reads the tip text as the button's
+/// description.
 class ZUVALUATION_EXPORT CInformationTipBtn : public WQ::CBaseWidget
 {
     Q_OBJECT
@@ -47,7 +52,12 @@ protected:
 
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    /// Draws the icon at its natural size, centred; a smaller button clips it.
+    /// Space, Return and Enter open or close the tip; Escape closes it.
+    void keyPressEvent(QKeyEvent* event) override;
+    /// Closes the tip that the keyboard opened.
+    void focusOutEvent(QFocusEvent* event) override;
+    /// Draws the icon at its natural size, centred; a smaller button clips it. With the focus,
+    /// a frame of "clr_global_focus_border" goes round the button.
     void paintEvent(QPaintEvent* event) override;
 
 private:

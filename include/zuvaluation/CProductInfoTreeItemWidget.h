@@ -96,6 +96,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void nameExpandButton();
+
     WQ::CSimpleTextWidget* m_pText = nullptr;
     WQ::CCheckBox* m_pCheckBox = nullptr;
     WQ::CPushButton* m_pExpandBtn = nullptr;

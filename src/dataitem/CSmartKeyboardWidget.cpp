@@ -41,6 +41,10 @@ CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
     connect(rowModel, &QAbstractItemModel::modelReset, this, forgetRows);
     connect(rowModel, &QAbstractItemModel::layoutChanged, this, forgetRows);
     connect(rowModel, &QAbstractItemModel::dataChanged, this, forgetRows);
+
+    // Styled from the start by the theme in force: rows that took their size only at the first
+    // theme change would jump then.
+    themeChanged();
 }
 
 CSmartKeyboardWidget::~CSmartKeyboardWidget()

@@ -25,6 +25,8 @@ CLineArrowEdit::CLineArrowEdit(int nID, QWidget* parent)
     m_pArrowBtn = new WQ::CPushButton(QStringLiteral("icon_kexialakeshuru"), 0, m_pSideList);
     m_pArrowBtn->setObjectName(QStringLiteral("arrowButton"));
     m_pArrowBtn->setFixedSize(10, 5);
+    // The arrow shows only a picture: a screen reader needs its purpose in words.
+    m_pArrowBtn->setAccessibleName(QStringLiteral("展开候选"));
     m_pSideList->addStretchSpace(1);
     m_pSideList->addFixedWidget(m_pArrowBtn, WQ::Anchor_Center, false);
 

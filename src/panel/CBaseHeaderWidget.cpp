@@ -47,6 +47,8 @@ void CBaseHeaderWidget::setSearchEdit(WQ::CLineEdit* edit)
         m_pSearchBtn->setTextColorKey(m_qsTitleColorKey, m_qsTitleColorKey, m_qsTitleColorKey,
                                       m_qsTitleColorKey);
         m_pSearchBtn->setText(QStringLiteral("搜索"));
+        m_pSearchBtn->setAccessibleName(m_pSearchBtn->text());
+        m_pSearchBtn->setToolTip(m_pSearchBtn->text());
         // A child made after the header is on screen stays hidden unless shown.
         m_pSearchBtn->show();
     }

@@ -1,5 +1,7 @@
 #include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 
+#include "CHpfTableAccessible.h"
+
 #include <zuvaluation/platform/resources/CUiResource.h>
 #include <zuvaluation/platform/table/CBaseTableColumnDelegate.h>
 #include <zuvaluation/platform/table/IBaseHpfTableModel.h>
@@ -51,6 +53,7 @@ CBaseHighPerformanceTable::CBaseHighPerformanceTable(int id, QWidget* parent)
     m_dDefaultColumnWidth = m_nDefaultColumnWidth / scaleNow();
     m_pScrollBar->setSingleStep(m_nRowHeight);
     updateScrollBars();
+    CHpfTableAccessible::attach(this);
 }
 
 CBaseHighPerformanceTable::~CBaseHighPerformanceTable()
@@ -115,6 +118,7 @@ void CBaseHighPerformanceTable::connectModel(IBaseHpfTableModel* model)
         rebuildColumns();
         updateScrollBars();
         update();
+        CHpfTableAccessible::notifyModelReset(this);
     });
     connect(model, &QObject::destroyed, this, &CBaseHighPerformanceTable::modelDestroyed);
 }
@@ -152,6 +156,7 @@ void CBaseHighPerformanceTable::modelReset()
     m_selection.clear();
     m_nCurrentRow = m_nAnchorRow = -1;
     updateScrollBars();
+    CHpfTableAccessible::notifyModelReset(this);
     selectionTouched();
 }
 
@@ -166,6 +171,7 @@ void CBaseHighPerformanceTable::modelDestroyed()
     m_selection.clear();
     m_nCurrentRow = m_nAnchorRow = -1;
     updateScrollBars();
+    CHpfTableAccessible::notifyModelReset(this);
     selectionTouched();
 }
 

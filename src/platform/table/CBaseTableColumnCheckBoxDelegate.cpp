@@ -5,6 +5,8 @@
 #include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 #include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
+#include "CHpfTableAccessible.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -98,6 +100,7 @@ void CBaseTableColumnCheckBoxDelegate::clear()
     std::fill(m_states.begin(), m_states.end(), uint8_t(kDefault));
     m_nCheckedCount = 0;
     m_bHeaderDirty = true;
+    checkToggled(-1);
 }
 
 void CBaseTableColumnCheckBoxDelegate::setAllRecords(bool checked, bool enabled, bool visible)
@@ -111,6 +114,7 @@ void CBaseTableColumnCheckBoxDelegate::setAllRecords(bool checked, bool enabled,
                       | (visible ? kVisible : 0)));
     m_nCheckedCount = checked ? m_pModel->keyCount() : 0;
     m_bHeaderDirty = true;
+    checkToggled(-1);
 }
 
 void CBaseTableColumnCheckBoxDelegate::setTable(CBaseHighPerformanceTable* table, int columnId)
@@ -203,6 +207,12 @@ void CBaseTableColumnCheckBoxDelegate::modelReset()
     m_loose = QHash<QString, uint8_t>();
 }
 
+void CBaseTableColumnCheckBoxDelegate::checkToggled(int slot) const
+{
+    if (table())
+        CHpfTableAccessible::notifyCheckChanged(table(), columnId(), slot);
+}
+
 void CBaseTableColumnCheckBoxDelegate::repaint()
 {
     if (table())
@@ -222,9 +232,11 @@ void CBaseTableColumnCheckBoxDelegate::drawBox(QPainter* painter, const QRect& b
     CUiResource* res = uiResource();
     painter->save();
     painter->setOpacity(enabled ? 1.0 : 0.4);
+    // Rendered for the pixel ratio of the device painted on, so the box is sharp at any scale.
+    const qreal ratio = CUiResource::paintRatio(painter);
     painter->drawPixmap(box.topLeft(),
                         res->getPixmap(checked ? "img_checkbox_checked" : "img_checkbox_unchecked",
-                                       box.size()));
+                                       box.size(), ratio));
     if (partial && !checked) {
         const int inset = std::max(3, box.width() / 4);
         painter->fillRect(box.adjusted(inset, inset, -inset, -inset),

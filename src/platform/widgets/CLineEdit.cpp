@@ -105,6 +105,16 @@ void CLineEdit::applyLabelLook()
     m_pLabelBtn->setColorKey(m_qsLabelColorKey);
     m_pLabelBtn->setFontKey(m_qsLabelFontKey);
     m_pLabelBtn->setText(curLabel());
+    updateAccessibleName();
+}
+
+void CLineEdit::updateAccessibleName()
+{
+    const QString name = !m_qsEmptyHint.isEmpty() ? m_qsEmptyHint : curLabel();
+    if (!accessibleName().isEmpty() && accessibleName() != m_qsAutoAccessibleName)
+        return;
+    m_qsAutoAccessibleName = name;
+    setAccessibleName(name);
 }
 
 void CLineEdit::setLabelColor(const QString& key)
@@ -152,6 +162,7 @@ void CLineEdit::nextLabel()
 void CLineEdit::setEmptyHintText(const QString& text)
 {
     m_qsEmptyHint = text;
+    updateAccessibleName();
     update();
 }
 

@@ -107,11 +107,16 @@ private:
     {
         uint8_t& current = m_states[std::size_t(slot)];
         m_nCheckedCount += int(state & kChecked) - int(current & kChecked);
+        const bool toggled = ((state ^ current) & kChecked) != 0;
         current = state;
         m_bHeaderDirty = true;
+        if (toggled)
+            checkToggled(slot);
     }
     void headerState(bool* allChecked, bool* someChecked) const;
     void repaint();
+    /// Tells the table's accessibility that the box of record `slot` (-1: every box) changed.
+    void checkToggled(int slot) const;
     void drawBox(QPainter* painter, const QRect& box, bool checked, bool partial, bool enabled);
 
     CEventDeliverer* m_pDeliverer;

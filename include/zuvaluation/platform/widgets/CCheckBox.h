@@ -9,6 +9,7 @@ namespace WQ {
 /// The toolkit's check box. A change made by the user (mouse or keyboard) goes to the enclosing
 /// event deliverer as event 67 (p1 = its id, p2 = 1 when now checked, text = its text); a
 /// change made by a setChecked call reports nothing, so a host is not told what it did itself.
+/// With the focus, the toolkit's focus frame goes round the indicator.
 class CCheckBox : public QCheckBox, public CUiResourceChangeHandler
 {
     Q_OBJECT

@@ -28,7 +28,8 @@ struct CButtonColor
 
 /// The toolkit's push button. It draws its background from a CButtonColor, an optional icon
 /// beside its text, or a whole-button image, and reports a click to the enclosing event
-/// deliverer as event 5 (p1 = its id, text = its text).
+/// deliverer as event 5 (p1 = its id, text = its text). With the keyboard focus it draws the
+/// toolkit's focus frame (drawFocusFrame).
 class CPushButton : public QAbstractButton, public CUiResourceChangeHandler
 {
     Q_OBJECT

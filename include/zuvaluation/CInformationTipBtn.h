@@ -25,6 +25,7 @@ class CInformationTipWidget;
 /// text and height and sizes the button itself.
 ///
 /// Design-time property: `information`, the tip's text.
+///
 /// The keyboard reaches it with Tab: Space or Enter then opens the tip (and closes it again),
 /// Escape or leaving the button closes it. A screen reader reads the tip text as the button's
 /// description.

@@ -24,6 +24,7 @@ packages=(
   g++ make cmake ninja-build pkg-config
   qtbase5-dev libqt5svg5-dev libboost-dev liblog4cxx-dev
   fonts-wqy-microhei unicode-data bzip2
+  xvfb openbox libx11-dev libxtst-dev
 )
 
 missing=()

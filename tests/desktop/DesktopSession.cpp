@@ -322,9 +322,14 @@ void dragWindow(const QWidget* widget, const QPoint& offset)
     XTestFakeKeyEvent(d, alt, True, CurrentTime);
     XTestFakeButtonEvent(d, 1, True, CurrentTime);
     sync();
+    // A hand's pace: the window manager reads the motion as it comes, and a whole drag that
+    // reaches it at once may end before it has started the move.
     const int steps = 10;
-    for (int i = 1; i <= steps; ++i)
+    for (int i = 1; i <= steps; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
         moveTo(start + offset * i / steps);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
     XTestFakeButtonEvent(d, 1, False, CurrentTime);
     XTestFakeKeyEvent(d, alt, False, CurrentTime);
     sync();
@@ -336,6 +341,23 @@ bool isViewable(unsigned long window)
     if (!XGetWindowAttributes(input(), window, &attributes))
         return false;
     return attributes.map_state == IsViewable;
+}
+
+unsigned long windowAt(const QPoint& global)
+{
+    Display* d = input();
+    Window from = DefaultRootWindow(d);
+    Window at = from;
+    for (;;) {
+        int x = 0;
+        int y = 0;
+        Window child = None;
+        if (!XTranslateCoordinates(d, DefaultRootWindow(d), at, global.x(), global.y(), &x, &y,
+                                   &child)
+            || child == None)
+            return at;
+        at = child;
+    }
 }
 
 unsigned long focusWindow()

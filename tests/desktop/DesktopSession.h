@@ -69,6 +69,8 @@ void dragWindow(const QWidget* widget, const QPoint& offset);
 /// Whether the X server shows `window` (mapped, with its ancestors): the server's view, which
 /// lags behind the application's until the application's requests have reached it.
 bool isViewable(unsigned long window);
+/// The innermost X window at `global` (the server's view): the one a click there reaches.
+unsigned long windowAt(const QPoint& global);
 /// The X window that holds the input focus now (the X server's view, not Qt's).
 unsigned long focusWindow();
 } // namespace user

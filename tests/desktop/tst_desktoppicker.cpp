@@ -90,6 +90,8 @@ private Q_SLOTS:
     void tabLeavesThePickerBothWays_data();
     void tabLeavesThePickerBothWays();
     void altDownOpensAllCandidates();
+    void typedFragmentIsNotShownAsChosen();
+    void reloadRefillsTheOpenList();
 
 private:
     /// Shows the host window with its frame's top-left at `at` and waits until it is active.
@@ -170,7 +172,13 @@ void DesktopPickerTest::openAndType(const QString& text)
 void DesktopPickerTest::click(const QWidget* widget, QPoint local)
 {
     agreeOnList(m_list);
-    desktop::user::click(widget, local);
+    if (local == QPoint(-1, -1))
+        local = widget->rect().center();
+    // The window manager's frame of a list just hidden may still stand there for a moment.
+    const QPoint global = widget->mapToGlobal(local);
+    QTRY_COMPARE_WITH_TIMEOUT(desktop::user::windowAt(global),
+                              static_cast<unsigned long>(widget->window()->winId()), kTimeout);
+    desktop::user::click(global);
 }
 
 void DesktopPickerTest::click(const QPoint& global)
@@ -472,6 +480,41 @@ void DesktopPickerTest::altDownOpensAllCandidates()
     // Open, Down walks the rows as ever.
     key(XK_Down);
     QTRY_COMPARE_WITH_TIMEOUT(m_list->currentRow(), 1, kTimeout);
+}
+
+void DesktopPickerTest::typedFragmentIsNotShownAsChosen()
+{
+    showHost();
+    openAndType("SZ");
+    key(XK_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
+    key(XK_Return);
+    // The fragment is kept (a candidate contains it) but is no item: not in the accepted colour.
+    QTRY_COMPARE_WITH_TIMEOUT(m_picker->getItemCode(), QStringLiteral("SZ"), kTimeout);
+    QCOMPARE(m_picker->getLineEdit()->colorKey(), QStringLiteral("clr_text_default"));
+    QCOMPARE(m_picker->getItemId(), -1LL);
+    QVERIFY(m_picker->isInValid());
+    QCOMPARE(eventsOf(*m_host), QStringList());
+    QVERIFY(focusInPicker());
+}
+
+void DesktopPickerTest::reloadRefillsTheOpenList()
+{
+    showHost();
+    openAndType("gpjs");
+    QCOMPARE(m_list->count(), 2);
+    // The host reloads while the user looks at the list.
+    m_picker->setCustomDatas({kSzGp, QStringLiteral("XX_GP_JSMX")});
+    QTRY_VERIFY_WITH_TIMEOUT(m_list->isVisible(), kTimeout);
+    QCOMPARE(m_list->count(), 2);
+    QCOMPARE(rowCode(1), QStringLiteral("XX_GP_JSMX"));
+    m_host->clear();
+    key(XK_Down);
+    key(XK_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
+    QCOMPARE(eventsOf(*m_host), QStringList{choice(QStringLiteral("XX_GP_JSMX"))});
+    QCOMPARE(m_picker->getItemId(), 1LL);
+    QVERIFY(focusInPicker());
 }
 
 ZUV_DESKTOP_TEST_MAIN(DesktopPickerTest)

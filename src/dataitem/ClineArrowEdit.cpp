@@ -66,6 +66,9 @@ void CLineArrowEdit::setShowName(bool show)
 
 bool CLineArrowEdit::event(QEvent* event)
 {
+    // The one event that ends the object itself is not counted: nothing may follow it.
+    if (event->type() == QEvent::DeferredDelete)
+        return WQ::CLineEdit::event(event);
     ++m_nEventDepth;
     const bool result = WQ::CLineEdit::event(event);
     --m_nEventDepth;

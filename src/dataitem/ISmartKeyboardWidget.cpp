@@ -44,6 +44,9 @@ QString ISmartKeyboardWidget::currentData() const
 
 bool ISmartKeyboardWidget::event(QEvent* event)
 {
+    // The one event that ends the object itself is not counted: nothing may follow it.
+    if (event->type() == QEvent::DeferredDelete)
+        return QListWidget::event(event);
     ++m_nEventDepth;
     const bool result = QListWidget::event(event);
     --m_nEventDepth;

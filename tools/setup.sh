@@ -25,6 +25,7 @@ packages=(
   qtbase5-dev qtbase5-private-dev libqt5svg5-dev libboost-dev liblog4cxx-dev
   fonts-wqy-microhei unicode-data bzip2
   qttools5-dev qttools5-dev-tools doxygen
+  xvfb openbox libx11-dev libxtst-dev
 )
 
 missing=()

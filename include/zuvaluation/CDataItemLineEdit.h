@@ -49,6 +49,15 @@ class CSmartKeyboardWidget;
 ///
 /// Design-time properties: `dataType` (set before the first load; setting it does not load),
 /// `showName` and `ignoreError`. The items and the filters are the host's at run time.
+///
+/// A host may delete the picker (plain `delete`) inside its handler of 3017 (a load, a choice
+/// or a refusal) and of 3018, as a dialog that closes on the choice does: the picker stops at
+/// once and its pop-up list and line edit finish the event they are handling before they go.
+/// From the handler of 235, and from any other slot or handler of the picker's signals, use
+/// `deleteLater()`.
+///
+/// The accepted colour marks a chosen item: a text that only occurs inside candidates (a typed
+/// fragment) is kept, but shown in the colour of text being edited.
 class ZUVALUATION_EXPORT CDataItemLineEdit : public WQ::CBaseWidget
 {
     Q_OBJECT
@@ -221,6 +230,7 @@ protected:
 private:
     void handleEditingFinished(const QString& text, void* data);
     void showAccepted();
+    void showChosenOrTyped();
     void showRefused();
     void finishLoad(bool selectSingle);
     QString firstCodeOfId(long long id) const;

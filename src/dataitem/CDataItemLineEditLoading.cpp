@@ -2,6 +2,7 @@
 
 #include <zuvaluation/CDataItemLineEdit.h>
 
+#include "dataitem/CSmartKeyboardOperator.h"
 #include "dataitem/CSmartKeyboardWidget.h"
 #include "dataitem/ClineArrowEdit.h"
 
@@ -11,6 +12,8 @@
 #include <boost/format.hpp>
 #include <boost/pointer_cast.hpp>
 #include <log4cxx/logger.h>
+
+#include <QPointer>
 
 #include <algorithm>
 #include <string_view>
@@ -235,8 +238,11 @@ void CDataItemLineEdit::finishLoad(bool selectSingle)
     filter();
     setItem(m_qsCode);
     // The host hears of the load with the code as checked, before the preset identifier, the
-    // pending text and the single candidate have had their say.
+    // pending text and the single candidate have had their say. It may delete the picker then.
+    const QPointer<CDataItemLineEdit> self(this);
     deliverEvent(zuvaluation::Event::DataItemChanged, m_nID, 0, m_qsCode, nullptr);
+    if (!self)
+        return;
     if (m_llPresetId != kNoPresetId)
         setItem(firstCodeOfId(m_llPresetId));
     if (!m_qsSetData.isEmpty()) {
@@ -344,6 +350,10 @@ void CDataItemLineEdit::filter()
     }
     if (m_pKeyboardWidget)
         m_pKeyboardWidget->setDatas(m_mapName);
+    // Rows left on screen from the old candidates could be committed as codes that are no
+    // longer items; an open list shows the new candidates at once.
+    if (m_pOperator && m_pOperator->isShown())
+        m_pOperator->showKeyboardWidgets(m_bShowAll);
 }
 
 void CDataItemLineEdit::slotOnClearData()

@@ -293,6 +293,14 @@ int CCandidateMatcher::currentRowOf(const CCandidateSet& set, const std::vector<
         if (std::equal(typed.cbegin(), typed.cend(), c.code.cbegin()))
             return static_cast<int>(k);
     }
+    // A code with a space in it (a display text "CODE name") never equals its first part, yet
+    // it is the item the edit shows: its row is current too, so that Return keeps the choice.
+    if (!typed.isEmpty()) {
+        for (size_t k = 0; k < rows.size(); ++k) {
+            if (set.at(rows[k]).code == typed)
+                return static_cast<int>(k);
+        }
+    }
     return -1;
 }
 

@@ -86,7 +86,8 @@ public:
     const std::vector<int>& match(const QString& typed, bool showAll);
 
     /// The position in `rows` (indices into `set`) of the first row whose text is not empty and
-    /// whose part before the first space equals `typed` exactly; -1 when there is none.
+    /// whose part before the first space equals `typed` exactly; failing that, of the row whose
+    /// whole code equals `typed` (a code with a space); -1 when there is none.
     static int currentRowOf(const CCandidateSet& set, const std::vector<int>& rows,
                             const QString& typed);
 

@@ -185,13 +185,13 @@ const QList<DataPtr> CVStandardHpfTable::getCheckedDatas()
     WQ::CBaseTableColumnCheckBoxDelegate* check = liveCheckDelegate();
     if (!model || !check)
         return checked;
-    // Only a non-null record has a checked box: the flat states are scanned first.
+    // Only a non-null record has a box; the flat states are scanned in one pass.
     const std::vector<DataPtr>& datas = model->datas();
     checked.reserve(check->checkedCount());
-    for (std::size_t i = 0; i < datas.size(); ++i) {
-        if (check->recordChecked(int(i)) && datas[i])
-            checked.append(datas[i]);
-    }
+    check->forEachCheckedRecord([&](int i) {
+        if (const DataPtr& data = datas[std::size_t(i)])
+            checked.append(data);
+    });
     return checked;
 }
 

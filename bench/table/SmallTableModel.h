@@ -73,6 +73,8 @@ public:
         if (!m_rows.isEmpty())
             Q_EMIT dataChanged(index(0, 0), index(m_rows.size() - 1, 0), {Qt::CheckStateRole});
     }
+    /// The texts of one row, for code that reads the storage directly.
+    const QStringList& rowTexts(int row) const { return m_rows.at(row); }
     QList<int> checkedRows() const
     {
         QList<int> rows;

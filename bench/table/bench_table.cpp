@@ -1,12 +1,16 @@
-// The standard table at a million rows, beside QTableView over a QStandardItemModel and over a
-// small custom model, and beside a plain loop on the same per-key check states (the floor).
+// The standard table beside QTableView over a small custom model and over a
+// QStandardItemModel, and beside floors: plain loops over the same texts and records written
+// without any class of this project (the rows' texts in a QVector of QStringLists, the record
+// pointers in a std::vector, one byte of check state per row). The copy peer is the direct
+// path over the custom model's storage: the selection's ranges, the header's visible sections,
+// the stored texts.
 //
-//   bench_table [rows ...]      (default: 100000 1000000)
+//   bench_table [rows ...]      (each 10000 to 3000000; default: 100000 1000000)
+//
+// The QStandardItemModel peer is left out above 1,000,000 rows: it needs gigabytes there.
 
 #include "BenchData.h"
 #include "SmallTableModel.h"
-
-#include "CTsvWriter.h"
 
 #include <zuvaluation/CVStandardHpfTable.h>
 
@@ -38,6 +42,7 @@
 namespace {
 
 using DataPtr = WQ::IBaseHpfTableDataPtr;
+using Rows = QVector<QStringList>;
 
 enum Op {
     Build,
@@ -61,12 +66,14 @@ const char* const kOpNames[OpCount] = {"build the model",
                                        "getCheckedDatas, 1,000 checked",
                                        "Ctrl+A",
                                        "getCheckedDatas, all checked",
-                                       "copy 100,000 selected rows"};
-// Operations over the whole table, which the floor measures too.
-const bool kWholeTable[OpCount] = {false, false, false, false, true, true, true, true, true, true};
+                                       "copy of the selected rows"};
 
+constexpr int kMinRows = 10000;
+constexpr int kMaxRows = 3000000;
+constexpr int kMaxStandardRows = 1000000;
 constexpr int kCopyRows = 100000;
 constexpr int kCheckValues = 1000;
+constexpr int kRuns = 5;
 const QSize kViewSize(1200, 800);
 
 struct Figures
@@ -90,20 +97,44 @@ double msOf(const std::function<void()>& work)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// The median of `times` runs after one untimed warm-up run; `setup` runs before each, untimed.
-double medianOf(int times, const std::function<void()>& work,
-                const std::function<void()>& setup = {})
+double median(std::vector<double> runs)
+{
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+// The median of kRuns runs after one untimed warm-up run; `setup` runs before each, untimed.
+double medianOf(const std::function<void()>& work, const std::function<void()>& setup = {})
 {
     std::vector<double> runs;
-    for (int i = -1; i < times; ++i) {
+    for (int i = -1; i < kRuns; ++i) {
         if (setup)
             setup();
         const double ms = msOf(work);
         if (i >= 0)
             runs.push_back(ms);
     }
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
+    return median(runs);
+}
+
+// Runs the works in turn, kRuns times after a warm-up round, so that every side meets the
+// same load of the machine and the same state of the heap; a null work is left out.
+void interleaved(Op op, const std::vector<std::pair<Figures*, std::function<void()>>>& works)
+{
+    std::vector<std::vector<double>> runs(works.size());
+    for (int i = -1; i < kRuns; ++i) {
+        for (std::size_t w = 0; w < works.size(); ++w) {
+            if (!works[w].second)
+                continue;
+            const double ms = msOf(works[w].second);
+            if (i >= 0)
+                runs[w].push_back(ms);
+        }
+    }
+    for (std::size_t w = 0; w < works.size(); ++w) {
+        if (works[w].second)
+            works[w].first->ms[op] = median(runs[w]);
+    }
 }
 
 void settle()
@@ -134,170 +165,61 @@ void setClipboard(const QString& text)
 
 long long g_sink = 0; // keeps results alive so that no work is left out
 
-// ---- the standard table, and the floor on the same records ------------------------------
-
-double g_keyIndexMs = NAN; // the part of the last build spent in setDatas (the key index)
-
-void buildOurModel(WQ::IBaseHpfTableModel& model, int rows)
+Rows makeRows(int count)
 {
-    QStringList titles{QString()};
-    titles += bench::columnTitles();
-    model.setColumns(titles, {10, 10, 10, 10, 10, 10, 2, 6, 6});
-    std::vector<DataPtr> datas;
-    datas.reserve(std::size_t(rows));
-    for (int i = 0; i < rows; ++i) {
-        QStringList cells{QString()};
-        cells += bench::cellsOf(i);
-        datas.push_back(boost::make_shared<WQ::CHpfTextTableData>(bench::codeOf(i), cells));
-    }
-    g_keyIndexMs = msOf([&] { model.setDatas(std::move(datas)); });
+    Rows rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i)
+        rows.append(bench::cellsOf(i));
+    return rows;
 }
 
-void runOurs(int rows, Figures& ours, Figures& floor)
+// ---- the floor: plain loops over the same texts and records ------------------------------
+
+// Check states as one byte per row (1 checked, 2 enabled, 4 visible), the record pointers in
+// a plain vector, the texts as the rows hold them.
+struct Floor
 {
-    const long long heap0 = heapBytes();
-    WQ::IBaseHpfTableModel model;
-    ours.ms[Build] = msOf([&] { buildOurModel(model, rows); });
+    const Rows& rows;
+    std::vector<DataPtr> records;
+    std::vector<uint8_t> states;
+    QString copied;
 
-    zuvaluation::CVStandardHpfTable table(1, nullptr);
-    table.setDataModel(&model);
-    table.showCheck();
-    table.resize(kViewSize);
-    table.show();
-    settle();
-    QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
-    table.render(&image);
-    ours.bytesPerRow = double(heapBytes() - heap0) / rows;
-
-    QAbstractSlider* bar = table.verticalScrollBar();
-    ours.ms[PaintScreen] = medianOf(5, [&] { table.render(&image); });
-    ours.ms[ScrollEnd] = medianOf(
-        5,
-        [&] {
-            bar->setValue(bar->maximum());
-            table.render(&image);
-        },
-        [&] { bar->setValue(0); });
-    table.selectAll();
-    ours.ms[PaintSelected] = medianOf(5, [&] { table.render(&image); });
-    table.clearSelection();
-
-    // The floor: the same work as plain loops over the records and a flat array of states
-    // laid out as the check column keeps them (a record's key owns the place of its first
-    // record; bit 1 checked, 2 enabled, 4 visible). Each operation runs alternately on the
-    // table and on the floor, so that both meet the same state of the heap.
-    const std::vector<DataPtr>& datas = model.datas();
-    std::vector<uint8_t> states(datas.size(), 6);
-    QList<QString> values = checkValues(rows);
-    auto collect = [&] {
-        QList<DataPtr> checked;
-        for (std::size_t i = 0; i < datas.size(); ++i) {
-            if (datas[i] && (states[std::size_t(model.keySlot(int(i)))] & 1))
-                checked.append(datas[i]);
-        }
-        g_sink += checked.size();
-    };
-    auto both = [&](Op op, const std::function<void()>& tableWork,
-                    const std::function<void()>& floorWork) {
-        std::vector<double> a, b;
-        for (int i = -1; i < 3; ++i) {
-            const double x = msOf(tableWork);
-            const double y = msOf(floorWork);
-            if (i >= 0) {
-                a.push_back(x);
-                b.push_back(y);
-            }
-        }
-        std::sort(a.begin(), a.end());
-        std::sort(b.begin(), b.end());
-        ours.ms[op] = a[1];
-        floor.ms[op] = b[1];
-    };
-    both(
-        ShowCheck, [&] { table.showCheck(); },
-        [&] {
-            for (std::size_t i = 0; i < datas.size(); ++i) {
-                const int slot = model.keySlot(int(i));
-                if (slot >= 0)
-                    states[std::size_t(slot)] = 6;
-            }
-        });
-    both(
-        SetChecked, [&] { table.setDatasChecked(values, 1); },
-        [&] {
-            const QSet<QString> wanted(values.begin(), values.end());
-            for (std::size_t i = 0; i < datas.size(); ++i) {
-                if (datas[i])
-                    states[std::size_t(model.keySlot(int(i)))] =
-                        wanted.contains(datas[i]->columnText(1)) ? 7 : 6;
-            }
-        });
-    both(
-        Checked1000, [&] { g_sink += table.getCheckedDatas().size(); }, collect);
-    both(
-        CtrlA, [&] { sendCtrlA(&table); },
-        [&] {
-            for (std::size_t i = 0; i < datas.size(); ++i) {
-                const int slot = model.keySlot(int(i));
-                if (slot >= 0)
-                    states[std::size_t(slot)] = 7;
-            }
-        });
-    both(
-        CheckedAll, [&] { g_sink += table.getCheckedDatas().size(); }, collect);
-    table.selectRows(0, kCopyRows - 1, false);
-    QAction* copy = table.menuActions().value(0);
-    both(
-        Copy, [&] { copy->trigger(); },
-        [&] {
-            zuvaluation::CTsvWriter writer;
-            const int columns = model.dataColumnCount();
-            for (int row = 0; row < kCopyRows && row < rows; ++row) {
-                for (int c = 0; c < columns; ++c)
-                    writer.addCell(datas[std::size_t(row)]->columnText(c));
-                writer.endRow();
-            }
-            setClipboard(writer.text());
-        });
-    g_sink += QGuiApplication::clipboard()->text().size();
-}
-
-// A host record with a QString member per column, for the memory comparison.
-class FieldRecord : public WQ::IBaseHpfTableData
-{
-public:
-    explicit FieldRecord(const QStringList& cells)
+    void showCheck() { std::fill(states.begin(), states.end(), uint8_t(6)); }
+    void setChecked(const QList<QString>& values)
     {
-        for (int c = 0; c < bench::kColumns; ++c)
-            m_cells[c] = cells.at(c);
+        const QSet<QString> wanted(values.begin(), values.end());
+        for (int i = 0; i < rows.size(); ++i)
+            states[std::size_t(i)] = wanted.contains(rows.at(i).at(0)) ? 7 : 6;
     }
-    QString keyText() const override { return m_cells[0]; }
-    QString columnText(int column) const override
+    void checkAll() { std::fill(states.begin(), states.end(), uint8_t(7)); }
+    QList<DataPtr> checked() const
     {
-        return column >= 1 && column <= bench::kColumns ? m_cells[column - 1] : QString();
+        QList<DataPtr> out;
+        out.reserve(int(
+            std::count_if(states.begin(), states.end(), [](uint8_t s) { return (s & 1) != 0; })));
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if ((states[i] & 1) && records[i])
+                out.append(records[i]);
+        }
+        return out;
     }
-
-private:
-    QString m_cells[bench::kColumns];
+    // The same text as the table's copy: the empty check column first, then the eight cells.
+    void copy(int count)
+    {
+        QString text;
+        for (int r = 0; r < count; ++r) {
+            const QStringList& cells = rows.at(r);
+            for (const QString& cell : cells) {
+                text += QLatin1Char('\t');
+                text += cell;
+            }
+            text += QLatin1Char('\n');
+        }
+        setClipboard(text);
+        copied = text;
+    }
 };
-
-double oursWithFieldRecords(int rows)
-{
-    const long long heap0 = heapBytes();
-    WQ::IBaseHpfTableModel model;
-    std::vector<DataPtr> datas;
-    datas.reserve(std::size_t(rows));
-    for (int i = 0; i < rows; ++i)
-        datas.push_back(boost::make_shared<FieldRecord>(bench::cellsOf(i)));
-    model.setDatas(std::move(datas));
-    zuvaluation::CVStandardHpfTable table(1, nullptr);
-    table.setDataModel(&model);
-    table.showCheck();
-    table.resize(kViewSize);
-    QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
-    table.render(&image);
-    return double(heapBytes() - heap0) / rows;
-}
 
 // ---- QTableView peers -------------------------------------------------------------------
 
@@ -316,95 +238,240 @@ void prepareView(QTableView& view)
     view.render(&image);
 }
 
-// Paints, scrolls and copies on a view; the check operations come from the caller.
-struct PeerChecks
-{
-    std::function<void()> showCheck;
-    std::function<void(const QList<QString>&)> setChecked;
-    std::function<int()> checked;
-    std::function<void()> checkAll;
-};
-
-void runView(QTableView& view, QAbstractItemModel& model, int rows, const PeerChecks& checks,
-             Figures& f)
+void paintView(QTableView& view, Figures& f)
 {
     QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
     QScrollBar* bar = view.verticalScrollBar();
-    f.ms[PaintScreen] = medianOf(5, [&] { view.render(&image); });
+    f.ms[PaintScreen] = medianOf([&] { view.render(&image); });
     f.ms[ScrollEnd] = medianOf(
-        5,
         [&] {
             bar->setValue(bar->maximum());
             view.render(&image);
         },
         [&] { bar->setValue(0); });
     view.selectAll();
-    f.ms[PaintSelected] = medianOf(5, [&] { view.render(&image); });
+    f.ms[PaintSelected] = medianOf([&] { view.render(&image); });
     view.clearSelection();
-
-    f.ms[ShowCheck] = medianOf(3, checks.showCheck);
-    const QList<QString> values = checkValues(rows);
-    f.ms[SetChecked] = medianOf(3, [&] { checks.setChecked(values); });
-    f.ms[Checked1000] = medianOf(3, [&] { g_sink += checks.checked(); });
-    f.ms[CtrlA] = medianOf(3, [&] {
-        sendCtrlA(&view);
-        checks.checkAll();
-    });
-    f.ms[CheckedAll] = medianOf(3, [&] { g_sink += checks.checked(); });
-
-    const int copyRows = std::min(kCopyRows, rows);
-    view.selectionModel()->select(QItemSelection(model.index(0, 0),
-                                                 model.index(copyRows - 1, bench::kColumns - 1)),
-                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    f.ms[Copy] = medianOf(3, [&] {
-        QModelIndexList selected = view.selectionModel()->selectedRows();
-        std::sort(selected.begin(), selected.end(),
-                  [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-        zuvaluation::CTsvWriter writer;
-        for (const QModelIndex& index : selected) {
-            for (int c = 0; c < bench::kColumns; ++c)
-                writer.addCell(model.index(index.row(), c).data().toString());
-            writer.endRow();
-        }
-        setClipboard(writer.text());
-    });
 }
 
-void runCustom(int rows, Figures& f)
+void selectFirstRows(QTableView& view, int count)
 {
+    QAbstractItemModel* model = view.model();
+    view.selectionModel()->select(QItemSelection(model->index(0, 0),
+                                                 model->index(count - 1, model->columnCount() - 1)),
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// The copy a Qt engineer writes for a model whose storage they own: the selection's ranges in
+// row order, the header's sections in visual order, the stored texts.
+void directCopy(const QTableView& view, const bench::SmallTableModel& model)
+{
+    QItemSelection ranges = view.selectionModel()->selection();
+    std::sort(ranges.begin(), ranges.end(),
+              [](const QItemSelectionRange& a, const QItemSelectionRange& b) {
+                  return a.top() < b.top();
+              });
+    const QHeaderView* header = view.horizontalHeader();
+    const int columns = model.columnCount();
+    QString text;
+    int lastRow = -1;
+    for (const QItemSelectionRange& range : ranges) {
+        for (int row = std::max(range.top(), lastRow + 1); row <= range.bottom(); ++row) {
+            const QStringList& cells = model.rowTexts(row);
+            bool first = true;
+            for (int v = 0; v < columns; ++v) {
+                const int column = header->logicalIndex(v);
+                if (header->isSectionHidden(column))
+                    continue;
+                if (!first)
+                    text += QLatin1Char('\t');
+                first = false;
+                text += cells.at(column);
+            }
+            text += QLatin1Char('\n');
+            lastRow = row;
+        }
+    }
+    setClipboard(text);
+}
+
+// The generic copy through QModelIndex and QVariant, over any model.
+void genericCopy(const QTableView& view, const QAbstractItemModel& model)
+{
+    QModelIndexList selected = view.selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QString text;
+    for (const QModelIndex& index : selected) {
+        for (int c = 0; c < model.columnCount(); ++c) {
+            if (c)
+                text += QLatin1Char('\t');
+            text += model.index(index.row(), c).data().toString();
+        }
+        text += QLatin1Char('\n');
+    }
+    setClipboard(text);
+}
+
+// ---- the standard table beside the custom model and the floor ---------------------------
+
+double g_keyIndexMs = NAN; // the part of the last build spent in setDatas (the key index)
+bool g_sameCopy = false;   // whether the table copied exactly the floor's text
+
+void buildOurModel(WQ::IBaseHpfTableModel& model, const Rows& rows)
+{
+    QStringList titles{QString()};
+    titles += bench::columnTitles();
+    model.setColumns(titles, {10, 10, 10, 10, 10, 10, 2, 6, 6});
+    std::vector<DataPtr> datas;
+    datas.reserve(std::size_t(rows.size()));
+    for (const QStringList& texts : rows) {
+        QStringList cells{QString()};
+        cells += texts;
+        datas.push_back(boost::make_shared<WQ::CHpfTextTableData>(texts.at(0), cells));
+    }
+    g_keyIndexMs = msOf([&] { model.setDatas(std::move(datas)); });
+}
+
+void runOursAndCustom(const Rows& rows, Figures& ours, Figures& custom, Figures& floorFigures)
+{
+    const int count = rows.size();
     const long long heap0 = heapBytes();
-    bench::SmallTableModel model;
-    model.setTitles(bench::columnTitles());
-    f.ms[Build] = msOf([&] {
-        QVector<QStringList> data;
-        data.reserve(rows);
-        for (int i = 0; i < rows; ++i)
-            data.append(bench::cellsOf(i));
-        model.setRows(std::move(data));
+    WQ::IBaseHpfTableModel model;
+    ours.ms[Build] = msOf([&] { buildOurModel(model, rows); });
+    zuvaluation::CVStandardHpfTable table(1, nullptr);
+    table.setDataModel(&model);
+    table.showCheck();
+    table.resize(kViewSize);
+    table.show();
+    settle();
+    QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
+    table.render(&image);
+    ours.bytesPerRow = double(heapBytes() - heap0) / count;
+
+    QAbstractSlider* bar = table.verticalScrollBar();
+    ours.ms[PaintScreen] = medianOf([&] { table.render(&image); });
+    ours.ms[ScrollEnd] = medianOf(
+        [&] {
+            bar->setValue(bar->maximum());
+            table.render(&image);
+        },
+        [&] { bar->setValue(0); });
+    table.selectAll();
+    ours.ms[PaintSelected] = medianOf([&] { table.render(&image); });
+    table.clearSelection();
+
+    // The custom model copies the rows' texts (the peer a host writes); its storage shares them
+    // with the floor's, so the build is the custom model's own work.
+    const long long heap1 = heapBytes();
+    bench::SmallTableModel customModel;
+    customModel.setTitles(bench::columnTitles());
+    custom.ms[Build] = msOf([&] {
+        Rows copy;
+        copy.reserve(count);
+        for (const QStringList& texts : rows) {
+            QStringList cells;
+            cells.reserve(texts.size());
+            for (const QString& text : texts)
+                cells.append(QString(text.constData(), text.size()));
+            copy.append(cells);
+        }
+        customModel.setRows(std::move(copy));
     });
     QTableView view;
-    view.setModel(&model);
+    view.setModel(&customModel);
     prepareView(view);
-    f.bytesPerRow = double(heapBytes() - heap0) / rows;
+    custom.bytesPerRow = double(heapBytes() - heap1) / count;
+    paintView(view, custom);
 
-    PeerChecks checks;
-    checks.showCheck = [&] { model.setAllChecked(false); };
-    checks.setChecked = [&](const QList<QString>& values) {
-        model.setCheckedByValues(QSet<QString>(values.begin(), values.end()), 0);
-    };
-    checks.checked = [&] { return model.checkedRows().size(); };
-    checks.checkAll = [&] { model.setAllChecked(true); };
-    runView(view, model, rows, checks, f);
+    Floor floor{rows, model.datas(), std::vector<uint8_t>(std::size_t(count), 6), QString()};
+    const QList<QString> values = checkValues(count);
+    const QSet<QString> valueSet(values.begin(), values.end());
+    QList<QString> tableValues = values;
+
+    interleaved(ShowCheck, {{&ours, [&] { table.showCheck(); }},
+                            {&custom, [&] { customModel.setAllChecked(false); }},
+                            {&floorFigures, [&] { floor.showCheck(); }}});
+    interleaved(SetChecked, {{&ours, [&] { table.setDatasChecked(tableValues, 1); }},
+                             {&custom, [&] { customModel.setCheckedByValues(valueSet, 0); }},
+                             {&floorFigures, [&] { floor.setChecked(values); }}});
+    interleaved(Checked1000, {{&ours, [&] { g_sink += table.getCheckedDatas().size(); }},
+                              {&custom, [&] { g_sink += customModel.checkedRows().size(); }},
+                              {&floorFigures, [&] { g_sink += floor.checked().size(); }}});
+    if (table.getCheckedDatas().size() != floor.checked().size())
+        std::fprintf(stderr, "the table and the floor checked different records\n");
+    interleaved(CtrlA, {{&ours, [&] { sendCtrlA(&table); }},
+                        {&custom,
+                         [&] {
+                             sendCtrlA(&view);
+                             customModel.setAllChecked(true);
+                         }},
+                        {&floorFigures, [&] { floor.checkAll(); }}});
+    interleaved(CheckedAll, {{&ours, [&] { g_sink += table.getCheckedDatas().size(); }},
+                             {&custom, [&] { g_sink += customModel.checkedRows().size(); }},
+                             {&floorFigures, [&] { g_sink += floor.checked().size(); }}});
+
+    const int copyRows = std::min(kCopyRows, count);
+    table.clearSelection();
+    table.selectRows(0, copyRows - 1, false);
+    selectFirstRows(view, copyRows);
+    QAction* copy = table.menuActions().value(0);
+    interleaved(Copy, {{&ours, [&] { copy->trigger(); }},
+                       {&custom, [&] { directCopy(view, customModel); }},
+                       {&floorFigures, [&] { floor.copy(copyRows); }}});
+    copy->trigger();
+    const QString oursCopied = QGuiApplication::clipboard()->text();
+    g_sameCopy = oursCopied == floor.copied;
+    g_sink += oursCopied.size();
 }
 
-void runStandard(int rows, Figures& f)
+// A host record with a QString member per column, for the memory comparison.
+class FieldRecord : public WQ::IBaseHpfTableData
 {
+public:
+    explicit FieldRecord(const QStringList& cells)
+    {
+        for (int c = 0; c < bench::kColumns; ++c)
+            m_cells[c] = QString(cells.at(c).constData(), cells.at(c).size()); // its own copy
+    }
+    QString keyText() const override { return m_cells[0]; }
+    QString columnText(int column) const override
+    {
+        return column >= 1 && column <= bench::kColumns ? m_cells[column - 1] : QString();
+    }
+
+private:
+    QString m_cells[bench::kColumns];
+};
+
+double oursWithFieldRecords(const Rows& rows)
+{
+    const long long heap0 = heapBytes();
+    WQ::IBaseHpfTableModel model;
+    std::vector<DataPtr> datas;
+    datas.reserve(std::size_t(rows.size()));
+    for (const QStringList& cells : rows)
+        datas.push_back(boost::make_shared<FieldRecord>(cells));
+    model.setDatas(std::move(datas));
+    zuvaluation::CVStandardHpfTable table(1, nullptr);
+    table.setDataModel(&model);
+    table.showCheck();
+    table.resize(kViewSize);
+    QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
+    table.render(&image);
+    return double(heapBytes() - heap0) / rows.size();
+}
+
+// ---- QStandardItemModel ------------------------------------------------------------------
+
+void runStandard(const Rows& rows, Figures& f)
+{
+    const int count = rows.size();
     const long long heap0 = heapBytes();
     QStandardItemModel model(0, bench::kColumns);
     model.setHorizontalHeaderLabels(bench::columnTitles());
     f.ms[Build] = msOf([&] {
-        for (int i = 0; i < rows; ++i) {
-            const QStringList cells = bench::cellsOf(i);
+        for (const QStringList& cells : rows) {
             QList<QStandardItem*> items;
             for (int c = 0; c < bench::kColumns; ++c) {
                 auto* item = new QStandardItem(cells.at(c));
@@ -421,37 +488,42 @@ void runStandard(int rows, Figures& f)
     QTableView view;
     view.setModel(&model);
     prepareView(view);
-    f.bytesPerRow = double(heapBytes() - heap0) / rows;
+    f.bytesPerRow = double(heapBytes() - heap0) / count;
+    paintView(view, f);
 
-    PeerChecks checks;
-    checks.showCheck = [&] {
+    f.ms[ShowCheck] = medianOf([&] {
         for (int r = 0; r < model.rowCount(); ++r) {
             QStandardItem* item = model.item(r, 0);
             item->setEnabled(true);
             item->setCheckable(true);
             item->setCheckState(Qt::Unchecked);
         }
-    };
-    checks.setChecked = [&](const QList<QString>& values) {
+    });
+    const QList<QString> values = checkValues(count);
+    f.ms[SetChecked] = medianOf([&] {
         const QSet<QString> wanted(values.begin(), values.end());
         for (int r = 0; r < model.rowCount(); ++r) {
             QStandardItem* item = model.item(r, 0);
             item->setCheckState(wanted.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
         }
-    };
-    checks.checked = [&] {
-        QList<int> checked;
+    });
+    auto checked = [&] {
+        QList<int> rowsChecked;
         for (int r = 0; r < model.rowCount(); ++r) {
             if (model.item(r, 0)->checkState() == Qt::Checked)
-                checked.append(r);
+                rowsChecked.append(r);
         }
-        return checked.size();
+        g_sink += rowsChecked.size();
     };
-    checks.checkAll = [&] {
+    f.ms[Checked1000] = medianOf(checked);
+    f.ms[CtrlA] = medianOf([&] {
+        sendCtrlA(&view);
         for (int r = 0; r < model.rowCount(); ++r)
             model.item(r, 0)->setCheckState(Qt::Checked);
-    };
-    runView(view, model, rows, checks, f);
+    });
+    f.ms[CheckedAll] = medianOf(checked);
+    selectFirstRows(view, std::min(kCopyRows, count));
+    f.ms[Copy] = medianOf([&] { genericCopy(view, model); });
 }
 
 // ---- report -----------------------------------------------------------------------------
@@ -465,29 +537,42 @@ QString cell(double value, int decimals = -1)
     return QString::number(value, 'f', decimals);
 }
 
+QString ratio(double a, double b)
+{
+    return std::isnan(a) || std::isnan(b) ? QStringLiteral("–") : QString::number(a / b, 'f', 2);
+}
+
 void report(int rows, const Figures& ours, const Figures& custom, const Figures& standard,
             const Figures& floor, double fieldRecordBytes)
 {
-    std::printf(
-        "\n### %d rows, 8 columns (ms; median of 5 paints and of 3 other runs, each after a warm-up run)\n\n",
-        rows);
-    std::printf("| operation | CVStandardHpfTable | QTableView + custom model | QTableView + "
-                "QStandardItemModel | floor | ours / floor |\n|---|---:|---:|---:|---:|---:|\n");
+    std::printf("\n### %d rows, 8 columns (ms; medians of %d runs after a warm-up run; the "
+                "table, the custom model and the floor run in turn)\n\n",
+                rows, kRuns);
+    std::printf("| operation | CVStandardHpfTable | QTableView + custom model | ours / custom "
+                "| floor | ours / floor | QTableView + QStandardItemModel |\n"
+                "|---|---:|---:|---:|---:|---:|---:|\n");
     for (int op = 0; op < OpCount; ++op) {
-        const double ratio = kWholeTable[op] ? ours.ms[op] / floor.ms[op] : NAN;
-        std::printf("| %s | %s | %s | %s | %s | %s |\n", kOpNames[op],
+        std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", kOpNames[op],
                     qPrintable(cell(ours.ms[op])), qPrintable(cell(custom.ms[op])),
-                    qPrintable(cell(standard.ms[op])), qPrintable(cell(floor.ms[op])),
-                    qPrintable(cell(ratio)));
+                    qPrintable(ratio(ours.ms[op], custom.ms[op])), qPrintable(cell(floor.ms[op])),
+                    qPrintable(ratio(ours.ms[op], floor.ms[op])),
+                    qPrintable(cell(standard.ms[op])));
     }
-    std::printf(
-        "| heap bytes per row (model + view) | %s (%s with QString-field records) | %s | %s | – | – |\n",
-        qPrintable(cell(ours.bytesPerRow, 0)), qPrintable(cell(fieldRecordBytes, 0)),
-        qPrintable(cell(custom.bytesPerRow, 0)), qPrintable(cell(standard.bytesPerRow, 0)));
-    std::printf(
-        "\nOf the table's model build, %s ms went to setDatas (the key index); the rest made "
-        "the records.\n",
-        qPrintable(cell(g_keyIndexMs)));
+    std::printf("| heap bytes per row (model + view) | %s (%s with QString-field records) | %s | "
+                "– | – | – | %s |\n",
+                qPrintable(cell(ours.bytesPerRow, 0)), qPrintable(cell(fieldRecordBytes, 0)),
+                qPrintable(cell(custom.bytesPerRow, 0)), qPrintable(cell(standard.bytesPerRow, 0)));
+    std::printf("\nCopy: %d rows; the custom model's copy is the direct path over its storage "
+                "(QTableView + QStandardItemModel: through QModelIndex and QVariant). The table "
+                "copied %s text as the floor.\n",
+                std::min(kCopyRows, rows), g_sameCopy ? "the same" : "A DIFFERENT");
+    std::printf("Floor: plain loops over the rows' QStringLists, the record pointers in a "
+                "std::vector and one state byte per row.\n");
+    std::printf("Of the table's model build, %s ms went to setDatas (the key index); the rest "
+                "made the records.\n",
+                qPrintable(cell(g_keyIndexMs)));
+    if (std::isnan(standard.ms[Build]))
+        std::printf("QStandardItemModel is left out above %d rows.\n", kMaxStandardRows);
     std::fflush(stdout);
 }
 
@@ -501,8 +586,9 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         bool ok = false;
         const int rows = QString::fromLocal8Bit(argv[i]).toInt(&ok);
-        if (!ok || rows < kCopyRows) {
-            std::fprintf(stderr, "usage: %s [rows ...]  (each at least %d)\n", argv[0], kCopyRows);
+        if (!ok || rows < kMinRows || rows > kMaxRows) {
+            std::fprintf(stderr, "usage: %s [rows ...]  (each from %d to %d)\n", argv[0], kMinRows,
+                         kMaxRows);
             return 2;
         }
         sizes.push_back(rows);
@@ -511,13 +597,14 @@ int main(int argc, char* argv[])
         sizes = {100000, 1000000};
 
     std::vector<Figures> oursRuns;
-    for (int rows : sizes) {
+    for (int count : sizes) {
+        const Rows rows = makeRows(count);
         Figures ours, floor, custom, standard;
-        runOurs(rows, ours, floor);
+        runOursAndCustom(rows, ours, custom, floor);
         const double fieldBytes = oursWithFieldRecords(rows);
-        runCustom(rows, custom);
-        runStandard(rows, standard);
-        report(rows, ours, custom, standard, floor, fieldBytes);
+        if (count <= kMaxStandardRows)
+            runStandard(rows, standard);
+        report(count, ours, custom, standard, floor, fieldBytes);
         oursRuns.push_back(ours);
     }
     if (sizes.size() >= 2) {

@@ -1,37 +1,61 @@
 #include "CTsvWriter.h"
 
+#include <algorithm>
+
 namespace zuvaluation {
 
-bool CTsvWriter::needsQuotes(const QString& cell)
+bool CTsvWriter::needsQuotes(QStringView cell)
 {
     if (cell.startsWith(QLatin1Char('"')))
         return true;
     for (const QChar c : cell) {
         const ushort u = c.unicode();
-        if (u == '\t' || u == '\n' || u == '\r')
+        // One test keeps the common cell (every character above the carriage return) quick.
+        if (u <= '\r' && (u == '\t' || u == '\n' || u == '\r'))
             return true;
     }
     return false;
 }
 
-QString CTsvWriter::encodeCell(const QString& cell)
+QString CTsvWriter::encodeCell(QStringView cell)
 {
     if (!needsQuotes(cell))
-        return cell;
-    QString quoted = cell;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+        return cell.toString();
+    QString quoted;
+    quoted.reserve(cell.size() + 2);
+    quoted.append(QLatin1Char('"'));
+    for (const QChar c : cell) {
+        if (c == QLatin1Char('"'))
+            quoted.append(QLatin1Char('"'));
+        quoted.append(c);
+    }
+    quoted.append(QLatin1Char('"'));
+    return quoted;
 }
 
-void CTsvWriter::addCell(const QString& text)
+void CTsvWriter::addCell(QStringView text)
 {
-    if (!m_bFirstCell)
-        m_text.append(QLatin1Char('\t'));
+    const bool separate = !m_bFirstCell;
     m_bFirstCell = false;
-    if (needsQuotes(text))
-        m_text.append(encodeCell(text));
-    else
-        m_text.append(text);
+    // The separator and the cell are written in one pass that also looks for the characters
+    // that need quotes: a copy writes millions of cells, and almost none needs them.
+    const int at = m_text.size();
+    m_text.resize(at + int(separate) + int(text.size()));
+    QChar* out = m_text.data() + at;
+    if (separate)
+        *out++ = QLatin1Char('\t');
+    const QChar* in = text.data();
+    ushort lowest = 0xFFFF;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out[i] = in[i];
+        lowest = std::min(lowest, in[i].unicode());
+    }
+    if (lowest > '\r' && !text.startsWith(QLatin1Char('"')))
+        return;
+    if (!needsQuotes(text))
+        return;
+    m_text.resize(at + int(separate));
+    m_text.append(encodeCell(text));
 }
 
 void CTsvWriter::endRow()

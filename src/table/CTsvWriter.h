@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace zuvaluation {
 
@@ -13,16 +14,22 @@ class CTsvWriter
 {
 public:
     /// Appends a cell to the row being written.
-    void addCell(const QString& text);
+    void addCell(QStringView text);
+    /// As above.
+    void addCell(const QString& text) { addCell(QStringView(text)); }
     /// Ends the row (with a line feed, also for a row without cells).
     void endRow();
+    /// Makes room for `chars` characters in all, so that a long text grows without copying.
+    void reserve(int chars) { m_text.reserve(chars); }
+    /// Gives back the room that reserve made and the text did not fill.
+    void squeeze() { m_text.squeeze(); }
     /// Everything written so far.
     const QString& text() const { return m_text; }
 
     /// Whether a cell must be quoted.
-    static bool needsQuotes(const QString& cell);
+    static bool needsQuotes(QStringView cell);
     /// A cell as it is written: quoted when it must be, else unchanged.
-    static QString encodeCell(const QString& cell);
+    static QString encodeCell(QStringView cell);
 
 private:
     QString m_text;

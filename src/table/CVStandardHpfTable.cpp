@@ -14,10 +14,75 @@
 #include <QKeySequence>
 #include <QSet>
 
+#include <limits>
+#include <typeinfo>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 namespace zuvaluation {
 
 namespace {
 using DataPtr = boost::shared_ptr<WQ::IBaseHpfTableData>;
+
+struct ViewHash
+{
+    std::size_t operator()(QStringView text) const { return qHash(text); }
+};
+
+// After the first row, its length with a margin guesses the whole text's, so that a long copy
+// grows its text once instead of again and again.
+void reserveAfterFirstRow(CTsvWriter& writer, long long rows)
+{
+    const long long guess = writer.text().size() * rows * 5 / 4;
+    if (guess < std::numeric_limits<int>::max() / 2)
+        writer.reserve(int(guess));
+}
+
+// The selection's ranges give the rows of selectedRows() in the same ascending order without
+// building a set of them.
+
+// Every cell as itemText gives it, the columns read again after each cell.
+void writeItemTexts(const CVStandardHpfTable& table, CTsvWriter& writer)
+{
+    bool first = true;
+    for (const WQ::CRowSelection::Range& range : table.selection().ranges()) {
+        for (int row = range.first; row <= range.second; ++row) {
+            for (int c = 0; c < table.columnCount(); ++c) {
+                const int id = table.columnID(c);
+                if (table.columnVisible(id))
+                    writer.addCell(table.itemText(row, id));
+            }
+            writer.endRow();
+            if (std::exchange(first, false))
+                reserveAfterFirstRow(writer, table.selection().count());
+        }
+    }
+}
+
+// The records' texts, in place. Nothing outside the table runs while they are written, so the
+// visible columns are read once.
+void writeRecordTexts(const CVStandardHpfTable& table, CTsvWriter& writer)
+{
+    std::vector<int> columns;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const int id = table.columnID(c);
+        if (table.columnVisible(id))
+            columns.push_back(id);
+    }
+    QString scratch;
+    bool first = true;
+    for (const WQ::CRowSelection::Range& range : table.selection().ranges()) {
+        for (int row = range.first; row <= range.second; ++row) {
+            const WQ::IBaseHpfTableData* record = table.rowRecord(row);
+            for (const int id : columns)
+                writer.addCell(record ? record->columnView(id, scratch) : QStringView());
+            writer.endRow();
+            if (std::exchange(first, false))
+                reserveAfterFirstRow(writer, table.selection().count());
+        }
+    }
+}
 } // namespace
 
 CVStandardHpfTable::CVStandardHpfTable(int id, QWidget* parent)
@@ -120,13 +185,13 @@ const QList<DataPtr> CVStandardHpfTable::getCheckedDatas()
     WQ::CBaseTableColumnCheckBoxDelegate* check = liveCheckDelegate();
     if (!model || !check)
         return checked;
-    // Only a non-null record has a checked box: the flat states are scanned first.
+    // Only a non-null record has a box; the flat states are scanned in one pass.
     const std::vector<DataPtr>& datas = model->datas();
     checked.reserve(check->checkedCount());
-    for (std::size_t i = 0; i < datas.size(); ++i) {
-        if (check->recordChecked(int(i)) && datas[i])
-            checked.append(datas[i]);
-    }
+    check->forEachCheckedRecord([&](int i) {
+        if (const DataPtr& data = datas[std::size_t(i)])
+            checked.append(data);
+    });
     return checked;
 }
 
@@ -170,12 +235,14 @@ void CVStandardHpfTable::setDatasChecked(QList<QString>& values, int column)
     WQ::CBaseTableColumnCheckBoxDelegate* check = liveCheckDelegate();
     if (!model || !check)
         return;
-    const QSet<QString> wanted(values.begin(), values.end());
+    // Views of the values, and of the records' texts: no cell is copied to be compared.
+    const std::unordered_set<QStringView, ViewHash> wanted(values.cbegin(), values.cend());
     const std::vector<DataPtr>& datas = model->datas();
+    QString scratch;
     for (std::size_t i = 0; i < datas.size(); ++i) {
         if (!datas[i])
             continue;
-        const bool checked = wanted.contains(datas[i]->columnText(column));
+        const bool checked = wanted.count(datas[i]->columnView(column, scratch)) != 0;
         check->setRecordState(int(i), checked, true, true);
     }
     update();
@@ -184,18 +251,13 @@ void CVStandardHpfTable::setDatasChecked(QList<QString>& values, int column)
 void CVStandardHpfTable::onCopySelectDataTriggered(bool)
 {
     CTsvWriter writer;
-    // The selection's ranges give the rows of selectedRows() in the same ascending order
-    // without building a set of them.
-    for (const WQ::CRowSelection::Range& range : selection().ranges()) {
-        for (int row = range.first; row <= range.second; ++row) {
-            for (int c = 0; c < columnCount(); ++c) {
-                const int id = columnID(c);
-                if (columnVisible(id))
-                    writer.addCell(itemText(row, id));
-            }
-            writer.endRow();
-        }
-    }
+    // A class derived from this one may give cells other texts through itemText; this class's
+    // own cells are the records' texts, read in place.
+    if (typeid(*this) == typeid(CVStandardHpfTable))
+        writeRecordTexts(*this, writer);
+    else
+        writeItemTexts(*this, writer);
+    writer.squeeze();
     QGuiApplication::clipboard()->setText(writer.text(), QClipboard::Clipboard);
 }
 

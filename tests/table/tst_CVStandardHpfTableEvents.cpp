@@ -20,6 +20,7 @@ class TestStandardTableEvents : public QObject
 private Q_SLOTS:
     void copy_data();
     void copy();
+    void copyTakesADerivedClassItemText();
     void ctrlA_data();
     void ctrlA();
     void event33();
@@ -139,6 +140,43 @@ void TestStandardTableEvents::copy()
     QVERIFY(action);
     action->trigger();
     QTEST(QGuiApplication::clipboard()->text(), "expected");
+}
+
+void TestStandardTableEvents::copyTakesADerivedClassItemText()
+{
+    // A host class that shows other texts than the records' copies what it shows.
+    class ShownTable : public zuvaluation::CVStandardHpfTable
+    {
+    public:
+        ShownTable()
+            : CVStandardHpfTable(1, nullptr)
+        {
+        }
+        QString itemText(int row, int columnId) const override
+        {
+            return QStringLiteral("<%1>").arg(CVStandardHpfTable::itemText(row, columnId));
+        }
+    };
+    WQ::IBaseHpfTableModel model;
+    model.setColumns({"", "A", "B"});
+    model.setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{textRecord("r0", {"a0", "b0"}),
+                                                         WQ::IBaseHpfTableDataPtr(),
+                                                         textRecord("r2", {"a2", "b2"})});
+    ShownTable table;
+    table.setDataModel(&model);
+    table.setColumnVisible(0, false);
+    table.selectRows(0, 2, false);
+    copyAction(table)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("<a0>\t<b0>\n<>\t<>\n<a2>\t<b2>\n"));
+
+    // The table itself copies the records' texts; a null record gives empty cells.
+    zuvaluation::CVStandardHpfTable plain(1, nullptr);
+    plain.setDataModel(&model);
+    plain.setColumnVisible(0, false);
+    plain.selectRows(0, 2, false);
+    copyAction(plain)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a0\tb0\n\t\na2\tb2\n"));
 }
 
 void TestStandardTableEvents::ctrlA_data()

@@ -15,6 +15,7 @@ class TestTableModel : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void textRecord();
+    void recordViews();
     void keySlots_data();
     void keySlots();
     void keysWithTheSameHashStayApart();
@@ -37,6 +38,42 @@ void TestTableModel::textRecord()
     QCOMPARE(big.keyText(), longText);
     QCOMPARE(big.columnText(0), longText);
     QCOMPARE(big.columnText(1), QStringLiteral("y"));
+}
+
+namespace {
+/// A host record that makes its texts on demand: it is read through the default views.
+class MadeRecord : public WQ::IBaseHpfTableData
+{
+public:
+    QString keyText() const override { return QStringLiteral("k"); }
+    QString columnText(int column) const override
+    {
+        return column == 1 ? QStringLiteral("第%1列").arg(column) : QString();
+    }
+};
+} // namespace
+
+void TestTableModel::recordViews()
+{
+    // The views read the same texts as the copying reads, for the packed record and for a
+    // record that only makes texts.
+    const WQ::CHpfTextTableData packed("K1", {"", "甲\t乙", "123.45"});
+    const MadeRecord made;
+    for (const WQ::IBaseHpfTableData* record : {static_cast<const WQ::IBaseHpfTableData*>(&packed),
+                                                static_cast<const WQ::IBaseHpfTableData*>(&made)}) {
+        QString scratch;
+        QCOMPARE(record->keyView(scratch).toString(), record->keyText());
+        for (int column = -1; column <= 3; ++column)
+            QCOMPARE(record->columnView(column, scratch).toString(), record->columnText(column));
+    }
+    // The packed record's view points into the record, whose text stays put.
+    QString scratch;
+    const QStringView cell = packed.columnView(1, scratch);
+    QVERIFY(scratch.isNull());
+    QCOMPARE(cell, QStringView(u"甲\t乙"));
+    const QStringView other = packed.columnView(2, scratch);
+    QCOMPARE(cell, QStringView(u"甲\t乙"));
+    QCOMPARE(other, QStringView(u"123.45"));
 }
 
 void TestTableModel::keySlots_data()

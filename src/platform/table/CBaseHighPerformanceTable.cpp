@@ -265,15 +265,9 @@ void CBaseHighPerformanceTable::setHeaderHeight(int height)
 
 QString CBaseHighPerformanceTable::itemText(int row, int columnId) const
 {
-    const IBaseHpfTableModel* model = m_pDataModel.data();
-    if (!model)
-        return QString();
     // Read through the record list: no shared pointer is copied for a cell.
-    const int index = rowID(row);
-    const std::vector<IBaseHpfTableDataPtr>& datas = model->datas();
-    if (index < 0 || std::size_t(index) >= datas.size() || !datas[std::size_t(index)])
-        return QString();
-    return datas[std::size_t(index)]->columnText(columnId);
+    const IBaseHpfTableData* record = rowRecord(row);
+    return record ? record->columnText(columnId) : QString();
 }
 
 // ---- columns ----------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 
 namespace WQ {
 
-uint32_t CHpfKeyIndex::hashOf(const QString& key)
+uint32_t CHpfKeyIndex::hashOf(QStringView key)
 {
     // qHash of similar keys ("QS000001", "QS000002") differs in the low bits only; the
     // finaliser spreads them over the whole word before they pick a place.
@@ -35,13 +35,16 @@ void CHpfKeyIndex::build(const std::vector<IBaseHpfTableDataPtr>& datas,
     slots->clear();
     *identity = true;
     const std::size_t count = datas.size();
+    // The keys are read in place where the records allow it: no key is copied.
+    QString scratch;
+    QString otherScratch;
     // Two thirds full at most keeps linear probing short.
     m_entries.assign(std::max<std::size_t>(16, count + count / 2 + 1), Entry{-1, 0});
     for (std::size_t i = 0; i < count; ++i) {
         const IBaseHpfTableData* data = datas[i].get();
         int32_t slot = -1;
         if (data) {
-            const QString key = data->keyText();
+            const QStringView key = data->keyView(scratch);
             const uint32_t hash = hashOf(key);
             std::size_t pos = home(hash);
             while (true) {
@@ -52,7 +55,7 @@ void CHpfKeyIndex::build(const std::vector<IBaseHpfTableDataPtr>& datas,
                     ++m_keyCount;
                     break;
                 }
-                if (e.hash == hash && datas[std::size_t(e.index)]->keyText() == key) {
+                if (e.hash == hash && datas[std::size_t(e.index)]->keyView(otherScratch) == key) {
                     slot = e.index;
                     break;
                 }
@@ -78,12 +81,13 @@ int CHpfKeyIndex::find(const QString& key, const std::vector<IBaseHpfTableDataPt
         return -1;
     const uint32_t hash = hashOf(key);
     std::size_t pos = home(hash);
+    QString scratch;
     while (true) {
         const Entry& e = m_entries[pos];
         if (e.index < 0)
             return -1;
         if (e.hash == hash && std::size_t(e.index) < datas.size() && datas[std::size_t(e.index)]
-            && datas[std::size_t(e.index)]->keyText() == key)
+            && datas[std::size_t(e.index)]->keyView(scratch) == key)
             return e.index;
         if (++pos == m_entries.size())
             pos = 0;

@@ -6,6 +6,18 @@ namespace WQ {
 
 IBaseHpfTableData::~IBaseHpfTableData() = default;
 
+QStringView IBaseHpfTableData::columnView(int column, QString& scratch) const
+{
+    scratch = columnText(column);
+    return scratch;
+}
+
+QStringView IBaseHpfTableData::keyView(QString& scratch) const
+{
+    scratch = keyText();
+    return scratch;
+}
+
 namespace {
 QChar* putValue(QChar* out, quint32 value)
 {
@@ -42,36 +54,37 @@ CHpfTextTableData::CHpfTextTableData(const QString& key, const QStringList& text
 
 CHpfTextTableData::~CHpfTextTableData() = default;
 
-quint32 CHpfTextTableData::headerValue(int index) const
-{
-    const QChar* d = m_block.constData() + 2 * index;
-    return quint32(d[0].unicode()) | (quint32(d[1].unicode()) << 16);
-}
-
-int CHpfTextTableData::textCount() const
-{
-    return int(headerValue(0));
-}
-
 // Part 0 is the key, part i + 1 the text of column i.
-QString CHpfTextTableData::part(int index) const
+QStringView CHpfTextTableData::part(int index) const
 {
     const int textStart = 2 * (textCount() + 2);
     const int begin = index == 0 ? 0 : int(headerValue(index));
     const int end = int(headerValue(index + 1));
-    return m_block.mid(textStart + begin, end - begin);
+    return QStringView(m_block.constData() + textStart + begin, end - begin);
 }
 
 QString CHpfTextTableData::keyText() const
 {
-    return part(0);
+    return part(0).toString();
 }
 
 QString CHpfTextTableData::columnText(int column) const
 {
     if (column < 0 || column >= textCount())
         return QString();
+    return part(column + 1).toString();
+}
+
+QStringView CHpfTextTableData::columnView(int column, QString&) const
+{
+    if (column < 0 || column >= textCount())
+        return QStringView();
     return part(column + 1);
+}
+
+QStringView CHpfTextTableData::keyView(QString&) const
+{
+    return part(0);
 }
 
 } // namespace WQ

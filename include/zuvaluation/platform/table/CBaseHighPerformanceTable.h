@@ -113,6 +113,16 @@ public:
 
     /// The model record's text in the column; empty for a null record or outside the table.
     QString itemText(int row, int columnId) const override;
+    /// The model record shown in a row, not shared; null for a null record, a row outside the
+    /// table or no model. Loops over many cells read the record once per row through here.
+    const IBaseHpfTableData* rowRecord(int row) const
+    {
+        const IBaseHpfTableModel* model = m_pDataModel.data();
+        const int index = rowID(row);
+        if (!model || index < 0 || std::size_t(index) >= model->datas().size())
+            return nullptr;
+        return model->datas()[std::size_t(index)].get();
+    }
 
     /// The rectangle of a cell in widget coordinates (possibly off screen); empty for an
     /// unknown row or a hidden column.

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -71,6 +72,27 @@ public:
     }
     /// Sets the three states of the key of every record of the table's model at once.
     void setAllRecords(bool checked, bool enabled, bool visible);
+    /// Calls `visit(index)` for every model record whose box is checked, in the model's order
+    /// (a null record has no box): one pass over the flat states.
+    template <class Visit>
+    void forEachCheckedRecord(Visit visit) const
+    {
+        if (!m_pModel)
+            return;
+        const int count = std::min(m_pModel->dataCount(), int(m_states.size()));
+        if (m_pModel->keySlotsAreOwn()) {
+            for (int i = 0; i < count; ++i) {
+                if (m_states[std::size_t(i)] & kChecked)
+                    visit(i);
+            }
+            return;
+        }
+        for (int i = 0; i < count; ++i) {
+            const int slot = m_pModel->keySlot(i);
+            if (slot >= 0 && (m_states[std::size_t(slot)] & kChecked))
+                visit(i);
+        }
+    }
     /// How many of the keys of the table's records are checked.
     int checkedCount() const { return m_nCheckedCount; }
 

@@ -34,7 +34,7 @@ private:
         int32_t index; ///< -1: empty
         uint32_t hash;
     };
-    static uint32_t hashOf(const QString& key);
+    static uint32_t hashOf(QStringView key);
     std::size_t home(uint32_t hash) const;
 
     std::vector<Entry> m_entries;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace WQ {
 
@@ -19,6 +20,14 @@ public:
     virtual QString keyText() const = 0;
     /// The record's text in a model column; empty for a column it does not have.
     virtual QString columnText(int column) const = 0;
+
+    /// The same text as columnText, read without copying it where the record keeps it: a view
+    /// into the record itself, or into `scratch`, into which the text is put otherwise. The
+    /// view lasts while the record and `scratch` do and neither changes. Loops over many cells
+    /// read through here, so that no cell costs an allocation.
+    virtual QStringView columnView(int column, QString& scratch) const;
+    /// The same text as keyText, read as columnView reads a column.
+    virtual QStringView keyView(QString& scratch) const;
 };
 
 /// A shared record pointer, as models hand records around.
@@ -35,12 +44,20 @@ public:
 
     QString keyText() const override;
     QString columnText(int column) const override;
+    /// A view into the record's block; `scratch` is not touched.
+    QStringView columnView(int column, QString& scratch) const override;
+    /// A view into the record's block; `scratch` is not touched.
+    QStringView keyView(QString& scratch) const override;
     /// How many column texts the record holds.
-    int textCount() const;
+    int textCount() const { return int(headerValue(0)); }
 
 private:
-    quint32 headerValue(int index) const;
-    QString part(int index) const;
+    quint32 headerValue(int index) const
+    {
+        const QChar* d = m_block.constData() + 2 * index;
+        return quint32(d[0].unicode()) | (quint32(d[1].unicode()) << 16);
+    }
+    QStringView part(int index) const;
 
     // Two QChars per 32-bit value: the count n, then the end offsets of the key and of the
     // n texts, then the texts themselves.

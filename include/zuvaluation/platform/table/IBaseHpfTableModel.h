@@ -66,6 +66,8 @@ public:
             return -1;
         return m_identitySlots ? index : m_slots[std::size_t(index)];
     }
+    /// Whether every record is non-null and the first of its key, so that keySlot(i) is i.
+    bool keySlotsAreOwn() const { return m_identitySlots; }
     /// How many different keys the non-null records carry.
     int keyCount() const { return m_keyIndex.keyCount(); }
 

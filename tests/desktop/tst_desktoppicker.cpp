@@ -32,7 +32,9 @@ namespace {
 const QString kSzGp = QStringLiteral("SZ_GP_JSMX 深交所股票交收明细表");
 const QString kShGp = QStringLiteral("SH_GP_JSMX 上交所股票交收明细表");
 constexpr int kCandidates = 6;
-constexpr int kTimeout = 10000;
+// Generous: a loaded machine (CI runs the tiers side by side) may take seconds to map a window;
+// the waits end as soon as their condition holds.
+constexpr int kTimeout = 20000;
 
 /// How a host panel saw the picker: "id/p2/text" per event, oldest first.
 QStringList eventsOf(const RecordingPanel& panel)
@@ -154,7 +156,7 @@ void DesktopPickerTest::showHost(const QPoint& at)
 {
     m_host->move(at);
     m_host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), kTimeout));
     QVERIFY(QTest::qWaitForWindowActive(m_host.get(), kTimeout));
     QTRY_COMPARE_WITH_TIMEOUT(desktop::user::focusWindow(),
                               static_cast<unsigned long>(m_host->winId()), kTimeout);

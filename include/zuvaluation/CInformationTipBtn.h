@@ -2,6 +2,7 @@
 
 #include <zuvaluation/zuvaluation_export.h>
 
+#include <zuvaluation/platform/core/WQQtCompat.h>
 #include <zuvaluation/platform/widgets/CBaseWidget.h>
 
 #include <QString>
@@ -38,7 +39,7 @@ protected:
     /// coordinates, not kept inside the screen).
     void showWidget();
 
-    void enterEvent(QEvent* event) override;
+    void enterEvent(WQ::EnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     /// Draws the icon at its natural size, centred; a smaller button clips it.
     void paintEvent(QPaintEvent* event) override;

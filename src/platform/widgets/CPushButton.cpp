@@ -212,7 +212,7 @@ void CPushButton::paintEvent(QPaintEvent*)
     drawContent(painter, rect());
 }
 
-void CPushButton::enterEvent(QEvent* event)
+void CPushButton::enterEvent(EnterEvent* event)
 {
     m_bHover = true;
     update();

@@ -16,9 +16,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMetaObject>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -95,6 +97,38 @@ private:
     std::function<void()> m_action;
 };
 
+/// Shows the picker's tool tip as code and name: the picker makes the code its line edit's tool
+/// tip and leaves the rest to the host.
+class CodeAndNameTip : public QObject
+{
+public:
+    explicit CodeAndNameTip(CDataItemLineEdit* picker)
+        : QObject(picker)
+        , m_picker(picker)
+    {
+        picker->getLineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto* edit = static_cast<QWidget*>(watched);
+        const QString code = edit->toolTip();
+        if (code.isEmpty())
+            return false;
+        const QString name = code == m_picker->getItemCode() ? m_picker->getItemName() : QString();
+        const QString text =
+            name.isEmpty() || name == code ? code : QStringLiteral("%1  %2").arg(code, name);
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, edit);
+        return true;
+    }
+
+private:
+    CDataItemLineEdit* m_picker;
+};
+
 CDataItemLineEdit* makePicker(int id, int dataType, const char* note, QWidget* parent,
                               const QString& hint)
 {
@@ -103,6 +137,7 @@ CDataItemLineEdit* makePicker(int id, int dataType, const char* note, QWidget* p
     picker->setFixedSize(320, 28);
     picker->setFrame(true);
     picker->getLineEdit()->setEmptyHintText(hint);
+    new CodeAndNameTip(picker);
     return picker;
 }
 

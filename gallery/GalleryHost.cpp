@@ -11,6 +11,10 @@ GalleryHost::GalleryHost(const GalleryOptions& options, QWidget* parent)
     m_log->setObjectName("eventLog");
     m_log->setHorizontalHeaderLabels({"#", "id", "p1", "p2", "text"});
     m_log->verticalHeader()->hide();
+    // Compact rows: the log shows the last events, not a form.
+    const int rowHeight = m_log->fontMetrics().height() + 6;
+    m_log->verticalHeader()->setMinimumSectionSize(rowHeight);
+    m_log->verticalHeader()->setDefaultSectionSize(rowHeight);
     m_log->horizontalHeader()->setStretchLastSection(true);
     m_log->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_log->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -30,6 +34,13 @@ GalleryHost::~GalleryHost()
 QWidget* GalleryHost::eventLog() const
 {
     return m_log;
+}
+
+int GalleryHost::eventLogHeight(int rows) const
+{
+    const int frame = 2 * m_log->frameWidth();
+    return m_log->horizontalHeader()->sizeHint().height()
+           + rows * m_log->verticalHeader()->defaultSectionSize() + frame;
 }
 
 void GalleryHost::appendRow(const QString& id, const QString& p1, const QString& p2,

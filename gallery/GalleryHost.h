@@ -25,6 +25,8 @@ public:
     const GalleryOptions& options() const { return m_options; }
     /// The widget that shows the event log; the window places it.
     QWidget* eventLog() const;
+    /// The log's height that shows `rows` rows below its header without scrolling.
+    int eventLogHeight(int rows) const;
     /// Adds a line of the host's own to the log (shown without an event id).
     void note(const QString& text);
     /// Empties the log.

@@ -5,6 +5,7 @@
 #include <zuvaluation/CInformationTipBtn.h>
 #include <zuvaluation/CProductInfoTreeItemWidget.h>
 
+#include <zuvaluation/platform/pinyin/WQPinyin.h>
 #include <zuvaluation/platform/resources/CUiResource.h>
 #include <zuvaluation/platform/widgets/CCheckBox.h>
 #include <zuvaluation/platform/widgets/CLineEdit.h>
@@ -177,8 +178,11 @@ private:
             for (int i = 0; i < group->childCount(); ++i) {
                 QTreeWidgetItem* item = group->child(i);
                 CProductInfoTreeItemWidget* row = rowOf(m_tree, item);
-                const bool match = row->getText().contains(m_search, Qt::CaseInsensitive)
-                                   && (!m_onlyChecked || row->isSelected());
+                // As the picker matches: a part of the name or code, or pinyin initials (稳健 by WJ).
+                const QString text = row->getText();
+                const bool match =
+                    (text.contains(m_search, Qt::CaseInsensitive) || WQ::isInByPy(text, m_search))
+                    && (!m_onlyChecked || row->isSelected());
                 item->setHidden(!match);
                 visible += match ? 1 : 0;
             }
@@ -210,7 +214,7 @@ CBaseHeaderWidget* productTreePanel(GalleryHost& host)
 
     auto* search = new WQ::CLineEdit(6101, header, false);
     search->setObjectName("productSearch");
-    search->setEmptyHintText(QStringLiteral("名称或代码"));
+    search->setEmptyHintText(QStringLiteral("名称、代码或拼音首字母"));
     header->setSearchEdit(search);
     QObject::connect(search, &QLineEdit::textChanged, tree->widget(),
                      [tree](const QString& text) { tree->setSearchText(text); });
@@ -265,6 +269,8 @@ CBaseHeaderWidget* explainedFieldsPanel()
         auto* edit = new WQ::CLineEdit(0, row, false);
         edit->setFixedSize(200, 26);
         edit->setText(QString::fromUtf8(field.value));
+        // The form's label names the row, not the edit inside it.
+        edit->setAccessibleName(QString::fromUtf8(field.label));
         rowLayout->addWidget(edit);
         auto* tip = new CInformationTipBtn(row);
         tip->setObjectName(QString::fromUtf8(field.label));

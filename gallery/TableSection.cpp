@@ -2,6 +2,7 @@
 // and selected records into the event log, copy from the context menu, and a switch to a
 // large generated table.
 
+#include "ClearingRecords.h"
 #include "GalleryHost.h"
 #include "sections.h"
 
@@ -15,9 +16,11 @@
 #include <boost/make_shared.hpp>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -50,77 +53,52 @@ protected:
     }
 };
 
-struct Security
-{
-    const char* code;
-    const char* name;
-    const char* market;
-};
-
-const Security kSecurities[] = {
-    {"600000", "浦发银行", "沪市"}, {"600004", "白云机场", "沪市"}, {"600006", "东风汽车", "沪市"},
-    {"600007", "中国国贸", "沪市"}, {"600008", "首创环保", "沪市"}, {"600009", "上海机场", "沪市"},
-    {"600010", "包钢股份", "沪市"}, {"600011", "华能国际", "沪市"}, {"600012", "皖通高速", "沪市"},
-    {"600015", "华夏银行", "沪市"}, {"000001", "平安银行", "深市"}, {"000002", "万科A", "深市"},
-    {"000063", "中兴通讯", "深市"}, {"000333", "美的集团", "深市"}, {"000651", "格力电器", "深市"},
-    {"000858", "五粮液", "深市"},
-};
-const char* const kKinds[] = {"买入", "卖出", "红利入账", "新股申购", "配股缴款"};
-const char* const kStates[] = {"已清算", "待清算", "已清算", "清算失败", "已清算"};
-
-QStringList recordColumns()
-{
-    return {QString(),
-            QStringLiteral("清算编号"),
-            QStringLiteral("证券代码"),
-            QStringLiteral("证券名称"),
-            QStringLiteral("市场"),
-            QStringLiteral("业务类型"),
-            QStringLiteral("成交数量"),
-            QStringLiteral("成交价格"),
-            QStringLiteral("清算金额"),
-            QStringLiteral("清算状态"),
-            QStringLiteral("备注")};
-}
-
-// The record `i` of a clearing day; notes appear on a few records only.
-DataPtr clearingRecord(int i)
-{
-    const Security& s = kSecurities[i % 16];
-    const int quantity = 100 * (1 + (i * 37) % 300);
-    const int cents = 500 + (i * 7919) % 9500;
-    const long long amount = static_cast<long long>(quantity) * cents;
-    const QString code = QStringLiteral("QS20240315%1").arg(i + 1, 7, 10, QLatin1Char('0'));
-    QString note;
-    if (i % 23 == 4)
-        note = QStringLiteral("分两次\n交收");
-    else if (i % 17 == 2)
-        note = QStringLiteral("\"补\"录");
-    else if (i % 11 == 7)
-        note = QStringLiteral("人工复核");
-    const QStringList cells{
-        QString(),
-        code,
-        QString::fromUtf8(s.code),
-        QString::fromUtf8(s.name),
-        QString::fromUtf8(s.market),
-        QString::fromUtf8(kKinds[i % 5]),
-        QString::number(quantity),
-        QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0')),
-        QStringLiteral("%1.%2").arg(amount / 100).arg(amount % 100, 2, 10, QLatin1Char('0')),
-        QString::fromUtf8(kStates[(i / 3) % 5]),
-        note};
-    return boost::make_shared<WQ::CHpfTextTableData>(code, cells);
-}
-
 void fillRecords(WQ::IBaseHpfTableModel& model, int count)
 {
-    model.setColumns(recordColumns(), {10, 10, 10, 10, 10, 10, 2, 6, 6, 10, 10});
     std::vector<DataPtr> datas;
-    datas.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i)
-        datas.push_back(clearingRecord(i));
+    generateClearingRecords(count, count, {}, datas);
+    model.setColumns(clearingRecordColumns(), clearingRecordColumnTypes());
     model.setDatas(std::move(datas));
+}
+
+/// Generates `count` records in chunks under a progress dialog that keeps the window painting
+/// and can be cancelled (the table then keeps its rows); logs how long each step took.
+void generateWithProgress(GalleryHost& host, WQ::IBaseHpfTableModel& model, QWidget* parent,
+                          int count)
+{
+    constexpr int kChunk = 20000;
+    QProgressDialog dialog(QStringLiteral("正在生成 %L1 行清算记录…").arg(count),
+                           QStringLiteral("取消"), 0, count, parent);
+    dialog.setWindowTitle(QStringLiteral("生成清算记录"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(300);
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<DataPtr> datas;
+    // A window-modal dialog's setValue lets the event loop paint and take the cancel click.
+    const bool done = generateClearingRecords(
+        count, kChunk,
+        [&dialog](int rows) {
+            dialog.setValue(rows == dialog.maximum() ? rows - 1 : rows);
+            return !dialog.wasCanceled();
+        },
+        datas);
+    const qint64 generated = timer.restart();
+    if (!done) {
+        host.note(
+            QStringLiteral("生成清算记录已取消：%L1 行后，%2 ms").arg(datas.size()).arg(generated));
+        return;
+    }
+    dialog.setLabelText(QStringLiteral("正在载入表格…"));
+    dialog.setCancelButton(nullptr);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    model.setColumns(clearingRecordColumns(), clearingRecordColumnTypes());
+    model.setDatas(std::move(datas));
+    dialog.setValue(count);
+    host.note(QStringLiteral("生成 %L1 行清算记录：生成 %2 ms，载入表格 %3 ms")
+                  .arg(count)
+                  .arg(generated)
+                  .arg(timer.elapsed()));
 }
 
 // The clearing table fields of the configuration center, one row each.
@@ -242,18 +220,13 @@ QWidget* createTableSection(GalleryHost& host)
         table->setDatasChecked(values, 1);
         refresh();
     });
-    auto load = [&host, model, table, source, rows, refresh] {
-        QElapsedTimer timer;
-        timer.start();
+    auto load = [&host, model, table, section, source, rows, refresh] {
         switch (source->currentIndex()) {
         case 1:
             host.note(QStringLiteral("配置中心的清算表字段：%1 条").arg(fillConfigFields(*model)));
             break;
         case 2:
-            fillRecords(*model, rows->value());
-            host.note(QStringLiteral("生成 %1 行清算记录：%2 ms")
-                          .arg(rows->value())
-                          .arg(timer.elapsed()));
+            generateWithProgress(host, *model, section->window(), rows->value());
             break;
         default:
             fillRecords(*model, 48);

@@ -23,9 +23,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+
+/// Rows of the event log that show without scrolling at the window's first size.
+constexpr int kLogRows = 8;
 
 QWidget* scrollable(QWidget* section)
 {
@@ -54,6 +58,17 @@ void applyThemePalette()
     palette.setColor(QPalette::Highlight, *res->getColor("clr_global_selection"));
     palette.setColor(QPalette::HighlightedText, text);
     QApplication::setPalette(palette);
+
+    // Fusion outlines check boxes and radio buttons in a darker window colour, which vanishes
+    // on a dark panel: give their outlines a window half way to the text instead.
+    QPalette indicators = palette;
+    if (window.lightness() < 128) {
+        const QColor mid((window.red() + text.red()) / 2, (window.green() + text.green()) / 2,
+                         (window.blue() + text.blue()) / 2);
+        indicators.setColor(QPalette::Window, mid);
+    }
+    QApplication::setPalette(indicators, "QCheckBox");
+    QApplication::setPalette(indicators, "QRadioButton");
 }
 
 QWidget* themeBar(GalleryHost& host)
@@ -218,8 +233,10 @@ int main(int argc, char* argv[])
     tabs->addTab(scrollable(createPanelSection(host)), QStringLiteral("面板"));
     splitter->addWidget(tabs);
     splitter->addWidget(host.eventLog());
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    // A resized window gives and takes from the sections; the log keeps its rows.
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
     layout->addWidget(splitter, 1);
 
     if (parser.isSet(section)) {
@@ -236,7 +253,12 @@ int main(int argc, char* argv[])
         tabs->setCurrentIndex(found);
     }
 
-    host.resize(1200, 820);
+    host.resize(1200, 860);
+    // Room for the last eight events under the log's header.
+    layout->activate();
+    const int logHeight = host.eventLogHeight(kLogRows);
+    splitter->setSizes(
+        {std::max(0, splitter->height() - splitter->handleWidth() - logHeight), logHeight});
     host.show();
 
     if (parser.isSet(screenshot)) {

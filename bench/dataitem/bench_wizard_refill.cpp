@@ -1,14 +1,22 @@
 // Times one refill of the keyboard wizard list (showList, layout and repaint included) for a
-// typing session over 1,000 to 300,000 candidates, beside two peers measured in the same run
-// on the same candidates and texts:
+// typing session over 1,000 to 1,000,000 candidates, beside three peers measured in the same
+// run on the same candidates and texts:
 // - QCompleter: QStringListModel of the row texts, Qt::MatchContains, case-insensitive, popup
-//   completion, uniform item sizes in the popup;
+//   completion, uniform item sizes in the popup, an empty cache at the start of every session;
+// - QListWidget peer: the best refill with QListWidget's public interface (ListWidgetPeer.h):
+//   uniform item sizes, a row class serving cached text, one case-folded haystack, pinyin
+//   initials prepared once, narrowing; new rows on every refill;
 // - bare fill: a QListWidget with uniform item sizes handed the finished row texts (clear() and
-//   addItems()).
+//   addItems()), no matching at all.
 // Every step starts from the list that the step before it left. Each session is run several
-// times and the median of every step is printed.
+// times and the median of every step is printed, then the heap each one holds with all rows
+// shown (its prepared candidates and its rows; the candidate map itself is shared).
+//
+//   QT_QPA_PLATFORM=offscreen bench_wizard_refill [--repeat n] [--counts 1000,300000,...]
+//                                                 [--only wizard]
 
 #include "CSmartKeyboardWidget.h"
+#include "ListWidgetPeer.h"
 
 #include <zuvaluation/platform/pinyin/WQPinyin.h>
 
@@ -22,6 +30,9 @@
 #include <QRandomGenerator>
 #include <QStringListModel>
 #include <QTextStream>
+
+#include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,8 +87,35 @@ void settle()
 
 double median(std::vector<double> values)
 {
+    if (values.empty())
+        return 0.0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+/// Milliseconds of processor time this thread has used: unlike the clock on the wall, it does
+/// not grow while other programs hold the processors.
+class CCpuTimer
+{
+public:
+    void start() { m_start = now(); }
+    double stop() const { return now() - m_start; }
+
+private:
+    static double now()
+    {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+    double m_start = 0;
+};
+
+/// Bytes of the heap in use now.
+double heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
 struct Step
@@ -93,7 +131,12 @@ struct Step
     int completerRows = 0;
     std::vector<double> wizard;
     std::vector<double> completer;
+    std::vector<double> peer;
     std::vector<double> bare;
+    // Processor time of the same steps.
+    std::vector<double> wizardCpu;
+    std::vector<double> completerCpu;
+    std::vector<double> peerCpu;
 };
 
 QString quoted(const QString& s)
@@ -110,11 +153,14 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     QCommandLineOption repeatOption("repeat", "Sessions per candidate count (median).", "n", "7");
     QCommandLineOption countsOption("counts", "Candidate counts, comma-separated.", "list",
-                                    "1000,10000,100000,300000");
+                                    "1000,10000,100000,300000,1000000");
+    QCommandLineOption onlyOption("only", "Run the wizard alone (for a profiler).");
     parser.addOption(repeatOption);
     parser.addOption(countsOption);
+    parser.addOption(onlyOption);
     parser.process(app);
     const int repeat = qMax(1, parser.value(repeatOption).toInt());
+    const bool wizardOnly = parser.isSet(onlyOption);
     // The offscreen platform cannot raise windows or grab the keyboard for the completer's
     // popup, and says so every time.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
@@ -123,48 +169,80 @@ int main(int argc, char** argv)
                          qPrintable(msg));
     });
 
+    CCpuTimer counter;
     QTextStream out(stdout);
     out << "One refill (showList + layout + repaint), median of " << repeat
-        << " sessions, ms. Each step starts from the list the previous step left.\n\n";
-    out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9\n")
+        << " sessions, ms. Each step starts from the list the previous step left.\n"
+           "QLW peer: the best QListWidget refill; bare: clear() + addItems() of finished "
+           "rows, no matching. cpu: processor time of the same steps, ms, which a loaded "
+           "machine inflates less than the wall clock.\n\n";
+    out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9  %10  %11  %12  %13  %14\n")
                .arg("candidates", 10)
-               .arg("typed", -24)
+               .arg("typed", -26)
                .arg("rows", 7)
                .arg("wizard", 8)
                .arg("QCompleter", 10)
-               .arg("(rows)", 8)
-               .arg("bare fill", 9)
+               .arg("(rows)", 7)
+               .arg("QLW peer", 8)
+               .arg("bare", 7)
                .arg("wiz/QCompl", 10)
-               .arg("wiz/bare", 8);
+               .arg("wiz/peer", 8)
+               .arg("wiz cpu", 8)
+               .arg("QC cpu", 8)
+               .arg("peer cpu", 8)
+               .arg("cpu w/QC", 8);
 
     for (const QString& countText : parser.value(countsOption).split(QLatin1Char(','))) {
         const int count = countText.toInt();
         const QMap<QString, QString> candidates = makeCandidates(count);
+        QElapsedTimer timer;
+
+        // Each list is made, handed the candidates and shows all rows; the heap it then holds
+        // is its cost in memory.
+        double heap = heapBytes();
+        zuvaluation::CSmartKeyboardWidget wizard(nullptr);
+        timer.start();
+        wizard.setDatas(candidates);
+        const double setDatasMs = timer.nsecsElapsed() / 1e6;
+        wizard.showList(QPoint(10, 10), QString(), false);
+        settle();
+        const double wizardBytes = heapBytes() - heap;
+
+        heap = heapBytes();
         QStringList allRows;
         allRows.reserve(count);
         for (auto it = candidates.cbegin(); it != candidates.cend(); ++it)
             allRows << it.key() + QLatin1String("  (") + it.value() + QLatin1Char(')');
-
-        zuvaluation::CSmartKeyboardWidget wizard(nullptr);
-        QElapsedTimer timer;
-        timer.start();
-        wizard.setDatas(candidates);
-        const double setDatasMs = timer.nsecsElapsed() / 1e6;
-
         QLineEdit completerHost;
         completerHost.setGeometry(300, 10, 200, 24);
         completerHost.show();
         QStringListModel completerModel(allRows);
+        allRows.clear();
         QCompleter completer(&completerModel);
         completer.setFilterMode(Qt::MatchContains);
         completer.setCaseSensitivity(Qt::CaseInsensitive);
         completer.setCompletionMode(QCompleter::PopupCompletion);
         completer.setWidget(&completerHost);
         static_cast<QListView*>(completer.popup())->setUniformItemSizes(true);
+        completer.setCompletionPrefix(QString());
+        completer.complete();
+        settle();
+        const double completerBytes = heapBytes() - heap;
+
+        heap = heapBytes();
+        CListWidgetPeer peer;
+        peer.setGeometry(600, 10, 256, 200);
+        timer.restart();
+        peer.setDatas(candidates);
+        const double peerSetDatasMs = timer.nsecsElapsed() / 1e6;
+        peer.show();
+        peer.refill(QString());
+        settle();
+        const double peerBytes = heapBytes() - heap;
 
         QListWidget bare;
         bare.setUniformItemSizes(true);
-        bare.setGeometry(600, 10, 256, 200);
+        bare.setGeometry(600, 300, 256, 200);
         bare.show();
 
         const QString pinyin = initialsOf(
@@ -180,29 +258,37 @@ int main(int argc, char** argv)
             {pinyin, quoted(pinyin) + " (pinyin)"},
         };
 
-        // The rows each step leaves, for the bare fill.
+        // The rows each step leaves, for the bare fill, and a check that the peer agrees.
         std::vector<QStringList> rowsOf;
         for (Step& step : steps) {
             wizard.showList(QPoint(10, 10), step.typed, false);
+            peer.refill(step.typed);
             QStringList rows;
             if (wizard.count() > 1 || wizard.item(0)->data(Qt::UserRole).isValid()) {
                 rows.reserve(wizard.count());
                 for (int i = 0; i < wizard.count(); ++i)
                     rows << wizard.item(i)->text();
             }
+            if (peer.count() != wizard.count() || peer.currentRow() != wizard.currentRow())
+                std::fprintf(stderr, "the peer disagrees on \"%s\": %d rows, current %d\n",
+                             qPrintable(step.typed), peer.count(), peer.currentRow());
             step.rows = rows.size();
             rowsOf.push_back(rows);
         }
 
-        // Each peer runs whole sessions of its own, so that what one leaves in memory does not
+        // Each list runs whole sessions of its own, so that what one leaves in memory does not
         // weigh on the next step of another.
         for (int r = 0; r < repeat; ++r) {
             for (Step& step : steps) {
                 timer.restart();
+                counter.start();
                 wizard.showList(QPoint(10, 10), step.typed, false);
                 settle();
+                step.wizardCpu.push_back(counter.stop());
                 step.wizard.push_back(timer.nsecsElapsed() / 1e6);
             }
+            if (wizardOnly)
+                continue;
 
             // QCompleter keeps the matches of every text it was asked for; each session starts
             // with an empty cache, as the wizard starts from nothing but the previous list.
@@ -210,11 +296,22 @@ int main(int argc, char** argv)
             completer.setCaseSensitivity(Qt::CaseInsensitive);
             for (Step& step : steps) {
                 timer.restart();
+                counter.start();
                 completer.setCompletionPrefix(step.typed);
                 completer.complete();
                 settle();
+                step.completerCpu.push_back(counter.stop());
                 step.completer.push_back(timer.nsecsElapsed() / 1e6);
                 step.completerRows = completer.completionCount();
+            }
+
+            for (Step& step : steps) {
+                timer.restart();
+                counter.start();
+                peer.refill(step.typed);
+                settle();
+                step.peerCpu.push_back(counter.stop());
+                step.peer.push_back(timer.nsecsElapsed() / 1e6);
             }
 
             for (size_t k = 0; k < steps.size(); ++k) {
@@ -229,21 +326,36 @@ int main(int argc, char** argv)
         for (const Step& step : steps) {
             const double w = median(step.wizard);
             const double c = median(step.completer);
-            const double b = median(step.bare);
-            out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9\n")
+            const double p = median(step.peer);
+            const double wc = median(step.wizardCpu);
+            const double cc = median(step.completerCpu);
+            out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8  %9  %10  %11  %12  %13  %14\n")
                        .arg(count, 10)
-                       .arg(step.label.isEmpty() ? quoted(step.typed) : step.label, -24)
+                       .arg(step.label.isEmpty() ? quoted(step.typed) : step.label, -26)
                        .arg(step.rows, 7)
                        .arg(w, 8, 'f', 2)
                        .arg(c, 10, 'f', 2)
-                       .arg(step.completerRows, 8)
-                       .arg(b, 9, 'f', 2)
+                       .arg(step.completerRows, 7)
+                       .arg(p, 8, 'f', 2)
+                       .arg(median(step.bare), 7, 'f', 2)
                        .arg(w / c, 10, 'f', 2)
-                       .arg(w / b, 8, 'f', 2);
+                       .arg(w / p, 8, 'f', 2)
+                       .arg(wc, 8, 'f', 2)
+                       .arg(cc, 8, 'f', 2)
+                       .arg(median(step.peerCpu), 8, 'f', 2)
+                       .arg(wc / cc, 8, 'f', 2);
         }
-        out << QStringLiteral("%1  setDatas (prepares the candidates once): %2 ms\n\n")
+        out << QStringLiteral("%1  setDatas: wizard %2 ms, QLW peer %3 ms\n")
                    .arg(count, 10)
-                   .arg(setDatasMs, 0, 'f', 1);
+                   .arg(setDatasMs, 0, 'f', 1)
+                   .arg(peerSetDatasMs, 0, 'f', 1);
+        out << QStringLiteral("%1  heap with all rows shown: wizard %2 MB, QLW peer %3 MB "
+                              "(wiz/peer %4), QCompleter %5 MB\n\n")
+                   .arg(count, 10)
+                   .arg(wizardBytes / 1e6, 0, 'f', 1)
+                   .arg(peerBytes / 1e6, 0, 'f', 1)
+                   .arg(wizardBytes / peerBytes, 0, 'f', 2)
+                   .arg(completerBytes / 1e6, 0, 'f', 1);
         out.flush();
     }
     return 0;

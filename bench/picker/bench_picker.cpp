@@ -1,6 +1,8 @@
 // The picker on large field sets: the cost of updateData, and of one keystroke into the line
-// edit until the list is refilled, beside the same keystroke into a QLineEdit with a
-// QCompleter on the same codes, in the same run.
+// edit until the list is refilled and painted, beside the same keystroke into a QLineEdit with
+// a QCompleter on the same codes, in the same run. The completer's popup has uniform item
+// sizes (the default popup lays out every row) and its cache is emptied before every
+// keystroke, so that neither side answers a repetition from what it kept.
 //
 //   QT_QPA_PLATFORM=offscreen bench_picker [repeats] [field counts, comma-separated] [typed]
 //
@@ -21,9 +23,12 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QListView>
 #include <QStringList>
+#include <QStringListModel>
 #include <QTest>
 
 #include <algorithm>
@@ -76,6 +81,23 @@ double median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
+/// Delivers what a keystroke left pending: layouts and paints are posted events, and a layout
+/// posts a repaint, so a few rounds until nothing is left. The window system's events are left
+/// alone: the offscreen platform activates every window that shows, so the list would take the
+/// focus from the edit and hide itself before it is painted, which a desktop does not do.
+void settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents();
+}
+
+/// settle(), and the window system's events too (between keystrokes).
+void settleAll()
+{
+    QCoreApplication::processEvents();
+    settle();
+}
+
 double msSince(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -125,6 +147,33 @@ void run(int count, int repeats, const QString& only)
         loads.push_back(msSince(timer));
     }
 
+    // The peer of a load: what a picker built on QCompleter needs from the same records, the
+    // texts in a QStringListModel behind a completer and a text -> id hash, made anew each time
+    // as a reload makes them.
+    std::vector<double> peerLoads;
+    {
+        QStringListModel peerModel;
+        QCompleter peerCompleter(&peerModel);
+        QHash<QString, long long> peerIds;
+        for (size_t r = 0; r < loads.size(); ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            se::CClearConfigMgr::List<hhservice::CClearTableField> fields;
+            manager->getClearTableField(fields);
+            QStringList texts;
+            texts.reserve(static_cast<int>(fields.size()));
+            peerIds.clear();
+            peerIds.reserve(static_cast<int>(fields.size()));
+            for (const auto& field : fields) {
+                const QString text = QString::fromStdString(field->getDisplayText());
+                texts.append(text);
+                peerIds.insert(text, field->getId());
+            }
+            peerModel.setStringList(texts);
+            peerLoads.push_back(msSince(timer));
+        }
+    }
+
     // Where the time of a load goes: the copy out of the configuration center, and the list
     // preparing the candidates it is handed.
     std::vector<double> fetches;
@@ -166,15 +215,25 @@ void run(int count, int repeats, const QString& only)
     completer->setFilterMode(Qt::MatchContains);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     peer->setCompleter(completer);
+    static_cast<QListView*>(completer->popup())->setUniformItemSizes(true);
     const double completerSetUp = msSince(completerTimer);
 
     std::printf("\n%d table fields\n", count);
     std::printf(
-        "  updateData: median %.1f ms over %zu runs; of it the center's copy %.1f ms and the "
-        "list's setDatas %.1f ms (QCompleter set-up on the codes: %.1f ms)\n",
-        median(loads), loads.size(), median(fetches), median(handOvers), completerSetUp);
-    std::printf("  %-12s %8s %12s %12s %8s %14s\n", "typed", "rows", "picker ms", "cold ms",
-                "QC rows", "QCompleter ms");
+        "  updateData: first load %.1f ms, reload median %.1f ms over %zu runs; of a load the "
+        "center's copy %.1f ms and the list's setDatas %.1f ms\n",
+        loads.front(), median(std::vector<double>(loads.begin() + 1, loads.end())),
+        loads.size() - 1, median(fetches), median(handOvers));
+    const double peerFirst = peerLoads.front();
+    const double peerReload = median(std::vector<double>(peerLoads.begin() + 1, peerLoads.end()));
+    std::printf("  peer (records into a QStringListModel with a QCompleter and a text->id hash): "
+                "first %.1f ms, reload %.1f ms; ratio first %.2f, reload %.2f (QCompleter set-up "
+                "on ready codes: %.1f ms)\n",
+                peerFirst, peerReload, loads.front() / peerFirst,
+                median(std::vector<double>(loads.begin() + 1, loads.end())) / peerReload,
+                completerSetUp);
+    std::printf("  %-12s %8s %12s %12s %8s %14s %8s\n", "typed", "rows", "picker ms", "cold ms",
+                "QC rows", "QCompleter ms", "ratio");
 
     WQ::CLineEdit* line = edit->getLineEdit();
     zuvaluation::CSmartKeyboardWidget* list = edit->findChild<zuvaluation::CSmartKeyboardWidget*>();
@@ -190,6 +249,9 @@ void run(int count, int repeats, const QString& only)
         int peerRows = 0;
         for (int r = 0; r < repeats; ++r) {
             for (bool primed : {true, false}) {
+                // The completer's popup gives the focus back when it hides; that must happen
+                // before the line edit takes it.
+                settleAll();
                 QApplication::setActiveWindow(&host);
                 line->setFocus();
                 if (!line->hasFocus())
@@ -200,27 +262,37 @@ void run(int count, int repeats, const QString& only)
                 line->setText(filledFor);
                 edit->handleEvent(WQ::Event::TextEdited, 1, 0, filledFor, nullptr);
                 line->setText(before);
+                settle();
+                if (!line->hasFocus())
+                    std::fprintf(stderr, "the line edit has no focus: figures are off\n");
                 QElapsedTimer timer;
                 timer.start();
                 QTest::keyClick(line, stroke.key, stroke.modifiers);
+                settle();
                 (primed ? typed : cold).push_back(msSince(timer));
                 rows = list->count();
             }
 
             QApplication::setActiveWindow(&host);
             peer->setFocus();
+            // A fresh cache, primed for the text before the key as the picker's list is.
+            completer->setCaseSensitivity(Qt::CaseSensitive);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
             peer->setText(before);
             completer->setCompletionPrefix(before);
             completer->completionCount();
+            settle();
             QElapsedTimer timer;
             timer.start();
             QTest::keyClick(peer, stroke.key, stroke.modifiers);
-            peerRows = completer->completionCount();
+            settle();
             completerTimes.push_back(msSince(timer));
+            peerRows = completer->completionCount();
             completer->popup()->hide();
         }
-        std::printf("  %-12s %8d %12.2f %12.2f %8d %14.2f\n", qPrintable(text), rows, median(typed),
-                    median(cold), peerRows, median(completerTimes));
+        std::printf("  %-12s %8d %12.2f %12.2f %8d %14.2f %8.2f\n", qPrintable(text), rows,
+                    median(typed), median(cold), peerRows, median(completerTimes),
+                    median(typed) / median(completerTimes));
     }
     utils::CSingletonT<se::CConfigCenter>::instance()->setClearMgr(
         boost::make_shared<se::CClearConfigMgr>());
@@ -244,7 +316,7 @@ int main(int argc, char* argv[])
     const int repeats = argc > 1 ? std::max(1, QString::fromLatin1(argv[1]).toInt()) : 9;
     std::printf(
         "bench_picker: medians of %d keystrokes per row; times from the key press until the "
-        "list holds its new rows\n",
+        "list is refilled and painted; ratio: picker / QCompleter\n",
         repeats);
     const QString counts =
         argc > 2 ? QString::fromLatin1(argv[2]) : QStringLiteral("100000,300000");

@@ -29,8 +29,16 @@ namespace zuvaluation {
 /// The search control shows either a "搜索" button or the search box: a click on the button or
 /// a left click in the title row opens the box, and an empty box turns back into the button
 /// when a line edit inside the header loses the focus. The header delivers no events.
+///
+/// Design-time properties: `title` and `rightDown`. The search box, check boxes and centre
+/// widget are the host's, handed in at run time.
 class ZUVALUATION_EXPORT CBaseHeaderWidget : public WQ::CBaseWidget
 {
+    Q_OBJECT
+    /// The title drawn centred in the title row (setTitle); empty at start.
+    Q_PROPERTY(QString title MEMBER m_qsTitle WRITE setTitle)
+    /// Lines along the right and bottom edges too (setRightDown); false at start.
+    Q_PROPERTY(bool rightDown MEMBER m_bRightDown WRITE setRightDown)
 public:
     /// An empty header without children; the search button is made by the first setSearchEdit.
     explicit CBaseHeaderWidget(QWidget* parent = nullptr);

@@ -10,12 +10,21 @@ namespace zuvaluation {
 /// from a prefix, the date and the seconds elapsed today, remembers the code the host last put
 /// in so that the host can ask whether the user changed it, and adds a format rule to the
 /// base checks (`checkErrors`). An over-long entry is refused as in the text input.
+///
+/// Design-time properties: the base's (`maxSize`, `minSize`, `isEmpty`, `chinese`); the
+/// pattern is fixed.
 class ZUVALUATION_EXPORT CCodeEdit : public CRegExpBaseEdit
 {
+    Q_OBJECT
 public:
     /// `id` is handed to the inner line edit; `isEmpty` true lets an empty code pass. The
     /// pattern is "^[A-Za-z0-9_]+$".
     CCodeEdit(int id, QWidget* parent, bool isEmpty);
+    /// The constructor of a form (Qt Designer, uic): id 0, an empty code passes.
+    explicit CCodeEdit(QWidget* parent = nullptr)
+        : CCodeEdit(0, parent, true)
+    {
+    }
     ~CCodeEdit() override;
 
     /// A proposed code: prefix, "_", the local date as yyyyMMdd, "_", and the seconds since

@@ -46,9 +46,27 @@ class CSmartKeyboardWidget;
 /// - 235, data = the picker: the line edit's label was clicked (p2 as it reported).
 /// p1 is always the picker's id. Nothing throws; without a child widget an operation does
 /// nothing or returns its empty value.
+///
+/// Design-time properties: `dataType` (set before the first load; setting it does not load),
+/// `showName` and `ignoreError`. The items and the filters are the host's at run time.
+///
+/// A host may delete the picker (plain `delete`) inside its handler of 3017 (a load, a choice
+/// or a refusal) and of 3018, as a dialog that closes on the choice does: the picker stops at
+/// once and its pop-up list and line edit finish the event they are handling before they go.
+/// From the handler of 235, and from any other slot or handler of the picker's signals, use
+/// `deleteLater()`.
+///
+/// The accepted colour marks a chosen item: a text that only occurs inside candidates (a typed
+/// fragment) is kept, but shown in the colour of text being edited.
 class ZUVALUATION_EXPORT CDataItemLineEdit : public WQ::CBaseWidget
 {
     Q_OBJECT
+    /// What updateData loads (getDataType, setDataType without reload); see zuvaluation::DataType.
+    Q_PROPERTY(int dataType READ getDataType WRITE setDataType)
+    /// Whether the line edit shows its label (isShowName, setShowName); true at start.
+    Q_PROPERTY(bool showName READ isShowName WRITE setShowName)
+    /// Every code accepted without asking the list (isIgnoreError, setIgnoreError); false at start.
+    Q_PROPERTY(bool ignoreError READ isIgnoreError WRITE setIgnoreError)
 public:
     /// The record list, spelled as the meta-object names the parameter of `slotOnDataCallBack`
     /// ("vector<hhservice::IDataPtr>"); the same type as std::vector.
@@ -62,6 +80,12 @@ public:
     /// event; `dataType` selects what `updateData` loads; `note` is kept for the host; `key`
     /// narrows des-tables (2607) by their parent. Nothing is loaded yet.
     CDataItemLineEdit(int id, int dataType, std::string note, QWidget* parent, QString key);
+    /// The constructor of a form (Qt Designer, uic): id 0, clearing configurations (the
+    /// `dataType` property changes that), no note, no key.
+    explicit CDataItemLineEdit(QWidget* parent = nullptr)
+        : CDataItemLineEdit(0, DataType::ClearConfig, std::string(), parent, QString())
+    {
+    }
     /// Releases the pop-up list later (it is a separate tool window).
     ~CDataItemLineEdit() override;
 
@@ -71,9 +95,12 @@ public:
     void setFrame(bool frame);
     /// Whether the line edit shows its label.
     void setShowName(bool show);
+    /// Whether the line edit shows its label; false without a line edit.
+    bool isShowName() const;
 
-    /// Sets what `updateData` loads; reloads when `update` is true.
-    void setDataType(int dataType, bool update);
+    /// Sets what `updateData` loads; reloads when `update` is true. Without `update` nothing
+    /// is loaded, as when a form sets the `dataType` property.
+    void setDataType(int dataType, bool update = false);
     /// The data type.
     int getDataType() const;
     /// The decimal parent identifier by which des-tables are narrowed; no reload.
@@ -203,6 +230,7 @@ protected:
 private:
     void handleEditingFinished(const QString& text, void* data);
     void showAccepted();
+    void showChosenOrTyped();
     void showRefused();
     void finishLoad(bool selectSingle);
     QString firstCodeOfId(long long id) const;

@@ -8,6 +8,8 @@
 #include <QString>
 
 class QEvent;
+class QFocusEvent;
+class QKeyEvent;
 class QPaintEvent;
 
 namespace WQ {
@@ -22,8 +24,17 @@ class CInformationTipWidget;
 /// tool-tip window with the explanatory text opens at the icon's lower right corner, and it
 /// closes when the mouse leaves. The button makes and owns the tip window; the host sets its
 /// text and height and sizes the button itself.
+///
+/// Design-time property: `information`, the tip's text.
+///
+/// The keyboard reaches it with Tab: Space or Enter then opens the tip (and closes it again),
+/// Escape or leaving the button closes it. A screen reader reads the tip text as the button's
+/// description.
 class ZUVALUATION_EXPORT CInformationTipBtn : public WQ::CBaseWidget
 {
+    Q_OBJECT
+    /// The tip's text (getInformation, setInformation); empty at start.
+    Q_PROPERTY(QString information READ getInformation WRITE setInformation)
 public:
     /// A button with the icon "img_information_tip_btn" and a hidden tip; no size is set.
     explicit CInformationTipBtn(QWidget* parent);
@@ -31,6 +42,8 @@ public:
 
     /// Sets the tip's text; an open tip shows it at once and keeps its size.
     void setInformation(QString text);
+    /// The tip's text.
+    QString getInformation() const;
     /// Sets the height of the tip and of its text; the tip keeps its fixed width.
     void setInformationWidgetHeight(int height);
 
@@ -41,7 +54,12 @@ protected:
 
     void enterEvent(WQ::EnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    /// Draws the icon at its natural size, centred; a smaller button clips it.
+    /// Space, Return and Enter open or close the tip; Escape closes it.
+    void keyPressEvent(QKeyEvent* event) override;
+    /// Closes the tip that the keyboard opened.
+    void focusOutEvent(QFocusEvent* event) override;
+    /// Draws the icon at its natural size, centred; a smaller button clips it. With the focus,
+    /// a frame of "clr_global_focus_border" goes round the button.
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -12,16 +12,31 @@ namespace zuvaluation {
 /// `setToThousands(false)`), keeps the cursor where the user expects it as separators come and
 /// go, refuses a character that is not part of a number and a value above the maximum at once
 /// (the latter with a tip), and checks empty, format, range and length rules on request.
+/// Full-width digits and minus (as a Chinese input method gives them) are taken as their ASCII
+/// forms; other non-ASCII digits are refused.
 ///
 /// The value is read back without separators (`getText`, `getOrigText`), as int or as 64-bit
 /// integer. `getText`, `setText` and `checkErrors` are not virtual: through a CRegExpBaseEdit
 /// pointer, `getText` returns the grouped text and `checkError` applies the base's rules.
+///
+/// Design-time properties: the base's (`maxSize`, `minSize`, `isEmpty`, `chinese`,
+/// `toThousands`) and `maxNum` and `minNum`.
 class ZUVALUATION_EXPORT CIntegerEdit : public CRegExpBaseEdit
 {
+    Q_OBJECT
+    /// The largest value (setMaxNum); 2147483647 at start.
+    Q_PROPERTY(qlonglong maxNum MEMBER m_nMaxNum WRITE setMaxNum)
+    /// The smallest value that passes the check (setMinNum); 9223372036854775807, none, at start.
+    Q_PROPERTY(qlonglong minNum MEMBER m_nMinNum WRITE setMinNum)
 public:
     /// `id` is handed to the inner line edit; `isEmpty` true lets an empty value pass. The
     /// longest value is 10 characters and the pattern "^-?\d+$".
     CIntegerEdit(int id, QWidget* parent, bool isEmpty);
+    /// The constructor of a form (Qt Designer, uic): id 0, an empty value passes.
+    explicit CIntegerEdit(QWidget* parent = nullptr)
+        : CIntegerEdit(0, parent, true)
+    {
+    }
     ~CIntegerEdit() override;
 
     /// The largest value accepted while typing and by the check (2147483647 at start);

@@ -23,12 +23,30 @@ namespace zuvaluation {
 /// row's indentation; the row places its children by it and reports presses, double clicks,
 /// expand-button clicks and check-box changes through its signals, which carry the row's id
 /// and text. The expand button is hidden until the host calls setHideBtn(false).
+///
+/// Design-time properties: `ID`, `text`, `selected`, `topLevel` and `textLeftWidth`.
 class ZUVALUATION_EXPORT CProductInfoTreeItemWidget : public WQ::CBaseWidget
 {
     Q_OBJECT
+    /// The row's id (getID, setID).
+    Q_PROPERTY(int ID READ getID WRITE setID)
+    /// The text shown (getText, setText).
+    Q_PROPERTY(QString text READ getText WRITE setText)
+    /// Whether the check box is checked (isSelected, setSelected).
+    Q_PROPERTY(bool selected READ isSelected WRITE setSelected)
+    /// A top-level row of the tree (setTopLevel); false at start.
+    Q_PROPERTY(bool topLevel MEMBER m_bTopLevel WRITE setTopLevel)
+    /// The indentation before the check box (setTextLeftWidth); 0 at start.
+    Q_PROPERTY(int textLeftWidth MEMBER m_nTextLeftWidth WRITE setTextLeftWidth)
 public:
     /// A row with the id `id` (also given to its check box) showing `text`, unchecked.
     CProductInfoTreeItemWidget(int id, QString text, QWidget* parent);
+    /// The constructor of a form (Qt Designer, uic): id 0 and no text (the `ID` and `text`
+    /// properties change them; the check box keeps id 0).
+    explicit CProductInfoTreeItemWidget(QWidget* parent = nullptr)
+        : CProductInfoTreeItemWidget(0, QString(), parent)
+    {
+    }
     ~CProductInfoTreeItemWidget() override;
 
     /// The row's id, sent with both signals.
@@ -78,6 +96,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void nameExpandButton();
+
     WQ::CSimpleTextWidget* m_pText = nullptr;
     WQ::CCheckBox* m_pCheckBox = nullptr;
     WQ::CPushButton* m_pExpandBtn = nullptr;

@@ -25,16 +25,36 @@ class CBaseLineEdit;
 ///
 /// An over-long entry is refused while typing: a message tip is shown at the edit, the edit
 /// shows the accepted text again with the cursor where it stood, and `sigTextChange` carries
-/// the accepted text once.
+/// the accepted text once. A text already over the maximum (set before a lower maximum) can
+/// still be shortened; only a change that lengthens it is refused.
 ///
 /// It is also the base of the integer and code inputs, whose settings (pattern, grouping,
 /// original text) it stores.
+///
+/// Design-time properties (Qt Designer, `.ui` files): `maxSize`, `minSize`, `isEmpty`,
+/// `chinese` and `toThousands`, each written through its setter. The text itself is the
+/// host's to set at run time.
 class ZUVALUATION_EXPORT CRegExpBaseEdit : public WQ::CBaseWidget
 {
     Q_OBJECT
+    /// The longest accepted text (setMaxSize); 50 at start.
+    Q_PROPERTY(int maxSize MEMBER m_nMaxSize WRITE setMaxSize)
+    /// The shortest passing text (setMinSize); 2147483647, no limit, at start.
+    Q_PROPERTY(int minSize MEMBER m_nMinSize WRITE setMinSize)
+    /// Whether an empty text passes (setIsEmpty); the constructor's `isEmpty` at start.
+    Q_PROPERTY(bool isEmpty MEMBER m_bIsEmpty WRITE setIsEmpty)
+    /// Whether Chinese characters are allowed (setChinese); true at start.
+    Q_PROPERTY(bool chinese MEMBER m_bChinese WRITE setChinese)
+    /// Whether the integer input groups digits (setToThousands); true at start.
+    Q_PROPERTY(bool toThousands MEMBER m_bToThousands WRITE setToThousands)
 public:
     /// `id` is handed to the inner line edit; `isEmpty` true lets an empty text pass.
     CRegExpBaseEdit(int id, QWidget* parent, bool isEmpty);
+    /// The constructor of a form (Qt Designer, uic): id 0, an empty text passes.
+    explicit CRegExpBaseEdit(QWidget* parent = nullptr)
+        : CRegExpBaseEdit(0, parent, true)
+    {
+    }
     ~CRegExpBaseEdit() override;
 
     /// Checks the accepted text (empty, length, Chinese characters). Returns true when it
@@ -92,7 +112,8 @@ protected:
     /// event goes to the base.
     bool handleEvent(int id, int p1, int p2, QString text, void* data) override;
 
-    /// Whether `text` is longer than the max size (when there is one).
+    /// Whether `text` is to be refused for its length: longer than the max size (when there is
+    /// one) and longer than the accepted text, so that a text already too long can be shortened.
     bool isOverlong(const QString& text) const;
     /// Refuses an over-long entry: shows the tip, shows the accepted text again with the cursor
     /// where it stood before the entry, and returns the accepted text.

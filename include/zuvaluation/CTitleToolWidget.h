@@ -29,8 +29,15 @@ namespace zuvaluation {
 ///
 /// Changing the flags rebuilds the bar: texts, visibility and enabled states set before are
 /// lost and every button starts as built.
+///
+/// Design-time property: `flag`, the buttons the bar shows. The one-row or two-row layout is
+/// the constructor's; a bar made from a form has one row.
 class ZUVALUATION_EXPORT CTitleToolWidget : public WQ::CBaseWidget
 {
+    Q_OBJECT
+    /// The groups the bar shows (setFlag rebuilds it); query group, add, copy, modify, delete,
+    /// audit, reverse audit, print and export at start.
+    Q_PROPERTY(zuvaluation::EToolFlags flag READ flag WRITE setFlag)
 public:
     /// Builds the bar with `flags` (the default: query group, add, copy, modify, delete, audit,
     /// reverse audit, print and export); `horizontal` false puts the filter group on a row of

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 namespace WQ {
 class CBaseTableColumnCheckBoxDelegate;
 class IBaseHpfTableModel;
@@ -17,13 +19,17 @@ namespace zuvaluation {
 
 /// The table of the client's list panels: the toolkit's standard high-performance table with a
 /// check-box column in front (column 0, made by showCheck), a context-menu entry "复制选中行"
-/// that copies the selected rows as tab-separated text, Ctrl+A that checks every record, and
-/// accessors for the records behind the table: all, checked, or the ones the user picked.
+/// that copies the selected rows as tab-separated text (Ctrl+C does the same), Ctrl+A that
+/// checks every record, and accessors for the records behind the table: all, checked, or the
+/// ones the user picked.
 ///
 /// The rows come from the host's model; the table stores no rows of its own. Clicks in the
-/// check column arrive as events 33 (header box: check or uncheck all), 47 (a row's box) and
-/// 48 (the selection, which the checks follow). Accessors give empty lists or null records when
-/// the model or the check column is missing.
+/// check column arrive as events 33 (header box: check or uncheck all the rows shown), 47 (a
+/// row's box) and 48 (the selection, which the checks follow; a right click that picks a row
+/// for the menu is not one). Accessors give empty lists or null records when the model or the
+/// check column is missing. The check column is missing again once it is no longer column 0's
+/// delegate (a host that installs another delegate there, or none, deletes it); showCheck then
+/// makes a new one.
 class ZUVALUATION_EXPORT CVStandardHpfTable : public WQ::CStandardHpfTable
 {
     Q_OBJECT
@@ -31,6 +37,11 @@ public:
     /// Builds the table with every context-menu entry, checks following the selection, a
     /// scroll step of 20 pixels and the panel tables' header height.
     CVStandardHpfTable(int id, QWidget* parent);
+    /// The constructor of a form (Qt Designer, uic): id 0.
+    explicit CVStandardHpfTable(QWidget* parent = nullptr)
+        : CVStandardHpfTable(0, parent)
+    {
+    }
     ~CVStandardHpfTable() override;
 
     /// Shows `model` (not owned). A null model is ignored and the previous one stays.
@@ -45,7 +56,8 @@ public:
 
     /// Creates the check column once, then unchecks, enables and shows every record's box.
     void showCheck();
-    /// The check column; null until showCheck has run.
+    /// The check column; null until showCheck has run, and null again once column 0 has
+    /// another delegate or none.
     WQ::CBaseTableColumnCheckBoxDelegate* getCheckDelegate();
     /// The record of every row, in the table's row order, null entries included; empty without
     /// a model or without the check column.
@@ -70,19 +82,24 @@ protected Q_SLOTS:
     void onCopySelectDataTriggered(bool);
 
 protected:
-    /// Ctrl+A (Ctrl alone) checks every record, after the toolkit's own handling.
+    /// After the toolkit's own handling: Ctrl+A (Ctrl alone) checks every record of the model;
+    /// the copy key (Ctrl+C) with rows selected copies them as "复制选中行" does, and with no
+    /// row selected leaves the clipboard alone.
     void keyPressEvent(QKeyEvent* event) override;
     /// Events 33, 47 and 48 of the check column; every other id goes to the toolkit table.
     bool handleEvent(int id, int p1, int p2, QString text, void* data) override;
 
 private:
     WQ::IBaseHpfTableModel* liveModel() const;
+    WQ::CBaseTableColumnCheckBoxDelegate* liveCheckDelegate() const;
+    void setShownRecords(bool checked);
     void toggleOne(int row);
     void checkOne(int row);
 
     WQ::IBaseHpfTableModel* m_pModel = nullptr;
     WQ::CBaseTableColumnCheckBoxDelegate* m_pCheckDelegate = nullptr;
     bool m_bAllChecked = false;
+    std::weak_ptr<const void> m_checkGuard; ///< expires when the toolkit deletes the check column
 };
 
 } // namespace zuvaluation

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <zuvaluation/zuvaluation_export.h>
+
 #include <QFlags>
+#include <QObject>
 
 namespace zuvaluation {
+
+// The flags are known to the meta-object system, so that Qt Designer edits a tool bar's flags
+// by name and .ui files store them as names.
+Q_NAMESPACE_EXPORT(ZUVALUATION_EXPORT)
 
 /// The groups of the title tool bar, one bit each. The bar lays its buttons out in ascending
 /// flag order; bits above ToolNextVoucher mean nothing to it.
@@ -23,6 +30,7 @@ enum EToolFlag {
     ToolNextVoucher = 0x2000,  ///< "下一张凭证"
 };
 Q_DECLARE_FLAGS(EToolFlags, EToolFlag)
+Q_FLAG_NS(EToolFlags)
 
 } // namespace zuvaluation
 

@@ -7,6 +7,7 @@ namespace zuvaluation {
 /// Event ids that the library's widgets deliver to the host panel (handleEvent's id). The
 /// parameters of each event are described with the widget that sends it.
 namespace Event {
+/// The library's event ids.
 enum Id : int {
     /// CDataItemLineEdit passes on an event 235 of its line edit: p2 = its argument, data = the edit.
     DataItemPassedOn = WQ::Event::LineEditLabel,
@@ -32,6 +33,7 @@ enum Id : int {
 
 /// The data types of CDataItemLineEdit: which records a picker loads.
 namespace DataType {
+/// The data type ids.
 enum Id : int {
     ClearConfig = 2601,     ///< clearing configurations, handed in by the host
     ClearSubConfig = 2602,  ///< clearing sub-configurations, handed in by the host

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QMetaType>
+#include <QPointer>
 
 #include <cstdint>
 #include <cstdio>
@@ -90,8 +91,22 @@ CDataItemLineEdit::~CDataItemLineEdit()
         m_pLineEdit->removeEventFilter(this);
         if (m_pOperator)
             m_pLineEdit->removeEventFilter(m_pOperator);
+        // A host may delete the picker from its handler of an event that the line edit is
+        // still reporting (3018 from a typed key, a refusal from a focus change): that
+        // handling must end in a live edit, so the edit leaves the picker and goes later.
+        if (m_pLineEdit->isBusy()) {
+            m_pLineEdit->blockSignals(true);
+            m_pLineEdit->hide();
+            m_pLineEdit->setParent(nullptr);
+            m_pLineEdit->deleteLater();
+        }
     }
     if (m_pKeyboardWidget) {
+        m_pKeyboardWidget->hide();
+        // The same for a list whose click is being reported: it leaves the picker, which
+        // would otherwise take it along at once.
+        if (m_pKeyboardWidget->isBusy())
+            m_pKeyboardWidget->setParent(nullptr, m_pKeyboardWidget->windowFlags());
         m_pKeyboardWidget->deleteLater();
         m_pKeyboardWidget = nullptr;
     }
@@ -112,6 +127,11 @@ void CDataItemLineEdit::setShowName(bool show)
 {
     if (m_pLineEdit)
         m_pLineEdit->setShowName(show);
+}
+
+bool CDataItemLineEdit::isShowName() const
+{
+    return m_pLineEdit && m_pLineEdit->isShowName();
 }
 
 void CDataItemLineEdit::logEvent(int id, const char* function) const
@@ -140,10 +160,12 @@ bool CDataItemLineEdit::handleEvent(int id, int /*p1*/, int p2, QString text, vo
             m_pLineEdit->setColorKey(QStringLiteral("clr_text_default"));
         if (m_pOperator && m_pLineEdit && m_pLineEdit->hasFocus())
             m_pOperator->showKeyboardWidgets(false);
+        // The host may delete the picker here; nothing of it is touched afterwards.
         if (text.isEmpty())
             deliverEvent(zuvaluation::Event::DataItemEmptied, m_nID, 1, text, data);
         return true;
     case WQ::Event::EditingFinished:
+        // May end with this picker deleted by the host.
         handleEditingFinished(text, data);
         return true;
     case WQ::Event::FocusOut:
@@ -174,11 +196,19 @@ bool CDataItemLineEdit::eventFilter(QObject* /*watched*/, QEvent* event)
         return true;
     const int key = keyEvent->key();
     qCDebug(lcPicker) << key;
+    // Alt+Down opens the list of all candidates, as it opens a combo box (the operator has
+    // taken the key already when the list is shown).
+    if (key == Qt::Key_Down && keyEvent->modifiers() == Qt::AltModifier) {
+        if (m_pOperator)
+            m_pOperator->showKeyboardWidgets(true);
+        return true;
+    }
     if (keyEvent->modifiers() == Qt::ShiftModifier && key == Qt::Key_Underscore)
         return false;
     switch (key) {
     case Qt::Key_Escape:
     case Qt::Key_Tab:
+    case Qt::Key_Backtab: // Shift+Tab: leaving backwards is as free as leaving forwards
     case Qt::Key_Backspace:
     case Qt::Key_Return:
     case Qt::Key_Enter:

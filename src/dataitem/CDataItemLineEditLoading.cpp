@@ -2,6 +2,7 @@
 
 #include <zuvaluation/CDataItemLineEdit.h>
 
+#include "dataitem/CSmartKeyboardOperator.h"
 #include "dataitem/CSmartKeyboardWidget.h"
 #include "dataitem/ClineArrowEdit.h"
 
@@ -11,6 +12,8 @@
 #include <boost/format.hpp>
 #include <boost/pointer_cast.hpp>
 #include <log4cxx/logger.h>
+
+#include <QPointer>
 
 #include <algorithm>
 #include <string_view>
@@ -49,20 +52,29 @@ void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
     // record into each map; the stable sort keeps the record order among equal codes.
     // The keys are compared as UTF-16 code units, as QString's operator< does, through views
     // kept beside the indices: a comparison then reads no entry and calls nothing.
+    // The first four units, packed, decide most comparisons in one step; codes of one client
+    // share long prefixes, which a unit-by-unit comparison reads again every time.
     struct Key
     {
+        quint64 head; ///< the first four units, the first one highest, missing ones 0
         std::u16string_view code;
         int index;
     };
     std::vector<Key> keys(entries.size());
     for (size_t i = 0; i < keys.size(); ++i) {
         const QString& code = entries[i].code;
-        keys[i] = {std::u16string_view(reinterpret_cast<const char16_t*>(code.utf16()),
-                                       static_cast<size_t>(code.size())),
-                   static_cast<int>(i)};
+        const std::u16string_view view(reinterpret_cast<const char16_t*>(code.utf16()),
+                                       static_cast<size_t>(code.size()));
+        quint64 head = 0;
+        for (size_t u = 0; u < 4; ++u)
+            head = (head << 16) | (u < view.size() ? view[u] : 0);
+        keys[i] = {head, view, static_cast<int>(i)};
     }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const Key& a, const Key& b) { return a.code < b.code; });
+    // A missing unit packs as 0, below or equal to any unit, so the heads order as the codes
+    // do, and equal heads leave the decision to the whole codes.
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.head != b.head ? a.head < b.head : a.code < b.code;
+    });
     const bool append = names.isEmpty() && ids.isEmpty();
     for (size_t k = 0; k < keys.size(); ++k) {
         if (k + 1 < keys.size() && keys[k + 1].code == keys[k].code)
@@ -226,8 +238,11 @@ void CDataItemLineEdit::finishLoad(bool selectSingle)
     filter();
     setItem(m_qsCode);
     // The host hears of the load with the code as checked, before the preset identifier, the
-    // pending text and the single candidate have had their say.
+    // pending text and the single candidate have had their say. It may delete the picker then.
+    const QPointer<CDataItemLineEdit> self(this);
     deliverEvent(zuvaluation::Event::DataItemChanged, m_nID, 0, m_qsCode, nullptr);
+    if (!self)
+        return;
     if (m_llPresetId != kNoPresetId)
         setItem(firstCodeOfId(m_llPresetId));
     if (!m_qsSetData.isEmpty()) {
@@ -335,6 +350,10 @@ void CDataItemLineEdit::filter()
     }
     if (m_pKeyboardWidget)
         m_pKeyboardWidget->setDatas(m_mapName);
+    // Rows left on screen from the old candidates could be committed as codes that are no
+    // longer items; an open list shows the new candidates at once.
+    if (m_pOperator && m_pOperator->isShown())
+        m_pOperator->showKeyboardWidgets(m_bShowAll);
 }
 
 void CDataItemLineEdit::slotOnClearData()

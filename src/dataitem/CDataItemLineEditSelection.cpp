@@ -5,6 +5,7 @@
 #include "dataitem/CSmartKeyboardWidget.h"
 #include "dataitem/ClineArrowEdit.h"
 
+#include <QPointer>
 #include <QRegExp>
 
 namespace zuvaluation {
@@ -30,6 +31,18 @@ void CDataItemLineEdit::showAccepted()
 {
     m_pLineEdit->setColorKey(kAcceptedColor);
     m_pLineEdit->setLabelColor(kAcceptedColor);
+}
+
+void CDataItemLineEdit::showChosenOrTyped()
+{
+    // The accepted colour says an item is chosen: a text that only occurs inside candidates
+    // (a typed fragment, initials) keeps the colour of text being edited.
+    if (m_bIgnoreError || m_mapId.contains(m_qsCode)) {
+        showAccepted();
+    } else {
+        m_pLineEdit->setColorKey(kDefaultColor);
+        m_pLineEdit->setLabelColor(kDefaultColor);
+    }
 }
 
 void CDataItemLineEdit::showRefused()
@@ -71,7 +84,10 @@ void CDataItemLineEdit::setItem(const QString& code)
     // Before the items have arrived any code is taken; the load checks it again.
     if (accepted || !m_bLoaded) {
         m_qsCode = effective;
-        showAccepted();
+        if (m_bLoaded)
+            showChosenOrTyped();
+        else
+            showAccepted();
         m_pLineEdit->setText(m_qsCode);
         showTipMessage(m_qsCode, m_mapName.value(m_qsCode));
     } else {
@@ -166,10 +182,13 @@ void CDataItemLineEdit::handleEditingFinished(const QString& text, void* data)
     if (!m_bIgnoreError && !m_pKeyboardWidget->containsText(text)) {
         showRefused();
         m_qsCode.clear();
+        const QPointer<CDataItemLineEdit> self(this);
         deliverEvent(zuvaluation::Event::DataItemChanged, m_nID, 1, text, data);
+        if (!self)
+            return; // the host deleted the picker on the refusal
     } else {
         m_qsCode = text;
-        showAccepted();
+        showChosenOrTyped();
         m_pLineEdit->setText(m_qsCode);
         showTipMessage(m_qsCode, m_mapName.value(m_qsCode));
     }
@@ -188,9 +207,14 @@ void CDataItemLineEdit::slotChangeText(const QString& qsText, const QString& qsP
     showTipMessage(m_qsSetData, m_mapName.value(m_qsCode));
     if (m_pLineEdit)
         m_pLineEdit->setGeometry(0, 0, width(), height());
+    // The arguments may belong to the list or the operator, which a host that deletes the
+    // picker here takes along.
+    const bool reportText = qsParam.isEmpty() && hasNoChinese(qsText);
+    const QString text = qsText;
+    const QPointer<CDataItemLineEdit> self(this);
     deliverEvent(zuvaluation::Event::DataItemChanged, m_nID, 1, m_qsCode, nullptr);
-    if (qsParam.isEmpty() && hasNoChinese(qsText))
-        Q_EMIT sigOnMarketCodeSelect(qsText);
+    if (self && reportText)
+        Q_EMIT sigOnMarketCodeSelect(text);
 }
 
 } // namespace zuvaluation

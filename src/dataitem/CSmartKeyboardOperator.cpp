@@ -2,6 +2,7 @@
 
 #include "ISmartKeyboardWidget.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,7 +35,54 @@ QScreen* screenOf(const QPoint& point)
     return nearest;
 }
 
+/// The keys the operator takes while a list is shown; the same rule decides which shortcuts of
+/// the host window it overrides then.
+bool isListKey(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Escape:
+        return true;
+    case Qt::Key_Return:
+        return key.modifiers() == Qt::NoModifier;
+    case Qt::Key_Enter:
+        return key.modifiers() == Qt::KeypadModifier;
+    default:
+        return false;
+    }
+}
+
+bool isInside(const QObject* object, const QWidget* widget)
+{
+    const auto* w = qobject_cast<const QWidget*>(object);
+    return w && widget && (w == widget || widget->isAncestorOf(w));
+}
+
 } // namespace
+
+/// Sees every mouse press of the application while a list is shown, apart from the operator's
+/// own filtering of the edit and its ancestors (which would otherwise see their events twice).
+class CSmartKeyboardOperator::CPressWatcher : public QObject
+{
+public:
+    explicit CPressWatcher(CSmartKeyboardOperator* op)
+        : QObject(op)
+        , m_pOperator(op)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+            m_pOperator->pressedOn(watched);
+        return false;
+    }
+
+private:
+    CSmartKeyboardOperator* m_pOperator;
+};
 
 CSmartKeyboardOperator::CSmartKeyboardOperator(QObject* parent)
     : QObject(parent)
@@ -54,9 +102,13 @@ void CSmartKeyboardOperator::addKeyboardWidget(ISmartKeyboardWidget* widget)
 {
     m_widgets.append(widget);
     m_shown.append(false);
-    if (widget)
+    if (widget) {
         connect(widget, &ISmartKeyboardWidget::sigItemClicked, this,
                 &CSmartKeyboardOperator::slotItemClicked);
+        // However a list goes out of sight (its own click, a host's hide()), it no longer
+        // counts as shown: keys must not go on to a list nobody sees.
+        widget->installEventFilter(this);
+    }
 }
 
 void CSmartKeyboardOperator::showKeyboardWidgets(bool bShowAll)
@@ -90,14 +142,57 @@ void CSmartKeyboardOperator::slotItemClicked(int nID, QString)
 {
     for (int i = 0; i < m_widgets.size() && i < m_shown.size(); ++i) {
         if (m_widgets[i] && m_widgets[i]->getID() == nID) {
+            // The receiver may delete the edit, and this operator with it: nothing may follow.
+            // The list hides itself after the click, and its shown flag follows.
             selectCurrentItem(i);
             return;
         }
     }
 }
 
+bool CSmartKeyboardOperator::isShown() const
+{
+    return isAnyWidgetShown();
+}
+
+void CSmartKeyboardOperator::pressedOn(QObject* target)
+{
+    // A press anywhere but in the edit or a list closes the lists, as a click outside closes a
+    // combo box's; the edit keeps the focus it has.
+    if (!isAnyWidgetShown() || isInside(target, m_pLineEdit))
+        return;
+    for (const QPointer<ISmartKeyboardWidget>& list : qAsConst(m_widgets)) {
+        if (isInside(target, list))
+            return;
+    }
+    for (int i = 0; i < m_widgets.size() && i < m_shown.size(); ++i)
+        hideKeyboardWidget(i);
+}
+
 bool CSmartKeyboardOperator::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Hide) {
+        for (int i = 0; i < m_widgets.size() && i < m_shown.size(); ++i) {
+            if (m_widgets[i] && watched == m_widgets[i] && m_shown[i]) {
+                m_shown[i] = false;
+                if (!isAnyWidgetShown())
+                    unwatchParents();
+            }
+        }
+        return false;
+    }
+
+    if (m_pLineEdit && watched == m_pLineEdit && event->type() == QEvent::ShortcutOverride
+        && isAnyWidgetShown()) {
+        // A host window's shortcut on one of these keys would otherwise take the key before
+        // the edit sees it, and the list would neither move, commit nor close.
+        if (auto* key = dynamic_cast<QKeyEvent*>(event); key && isListKey(*key)) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
+
     if (m_pLineEdit && watched == m_pLineEdit && event->type() == QEvent::KeyPress
         && isAnyWidgetShown()) {
         if (const auto* key = dynamic_cast<const QKeyEvent*>(event)) {
@@ -121,17 +216,23 @@ bool CSmartKeyboardOperator::eventFilter(QObject* watched, QEvent* event)
                 if (modifiers != wanted)
                     break;
                 // The receiver of the signal still sees its list shown; the hide comes after.
+                // The receiver may delete the edit and this operator with it (a host closing
+                // its dialog on the choice): then the key is consumed and nothing more done.
+                const QPointer<CSmartKeyboardOperator> self(this);
                 for (int i = 0; i < m_widgets.size() && i < m_shown.size(); ++i) {
                     selectCurrentItem(i);
+                    if (!self)
+                        return true;
                     hideKeyboardWidget(i);
                 }
                 return true;
             }
             case Qt::Key_Escape:
             case Qt::Key_Tab:
+            case Qt::Key_Backtab:
                 for (int i = 0; i < m_widgets.size() && i < m_shown.size(); ++i)
                     hideKeyboardWidget(i);
-                // Tab still moves the focus.
+                // Tab and Shift+Tab still move the focus.
                 return key->key() == Qt::Key_Escape;
             default:
                 break;
@@ -144,7 +245,8 @@ bool CSmartKeyboardOperator::eventFilter(QObject* watched, QEvent* event)
         if (const auto* move = dynamic_cast<const QMoveEvent*>(event)) {
             const QPoint offset = move->pos() - move->oldPos();
             for (int i = 0; i < m_widgets.size() && i < m_shown.size(); ++i) {
-                if (m_shown[i] && m_widgets[i])
+                // A list's own moves are its business, not the edit's.
+                if (m_shown[i] && m_widgets[i] && watched != m_widgets[i])
                     m_widgets[i]->moveOffset(offset);
             }
         }
@@ -212,6 +314,12 @@ void CSmartKeyboardOperator::watchParents()
 {
     if (!m_pLineEdit)
         return;
+    if (!m_bWatchingPresses && qApp) {
+        if (!m_pPressWatcher)
+            m_pPressWatcher = new CPressWatcher(this);
+        qApp->installEventFilter(m_pPressWatcher);
+        m_bWatchingPresses = true;
+    }
     for (QWidget* parent = m_pLineEdit->parentWidget(); parent; parent = parent->parentWidget()) {
         if (!m_watchedParents.contains(parent))
             m_watchedParents.append(parent);
@@ -226,6 +334,9 @@ void CSmartKeyboardOperator::unwatchParents()
             parent->removeEventFilter(this);
     }
     m_watchedParents.clear();
+    if (m_bWatchingPresses && qApp && m_pPressWatcher)
+        qApp->removeEventFilter(m_pPressWatcher);
+    m_bWatchingPresses = false;
 }
 
 bool CSmartKeyboardOperator::isAnyWidgetShown() const

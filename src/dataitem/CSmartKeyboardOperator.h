@@ -19,8 +19,10 @@ class ISmartKeyboardWidget;
 /// and Down while the focus stays in the edit, closes the lists with Escape or Tab and turns
 /// Return, keypad Enter or a click on a row into `sigChangeText`.
 ///
-/// It works as an event filter on the line edit and, while a list is shown, on the edit's
-/// ancestors; it has no window of its own.
+/// It works as an event filter on the line edit, on its lists and, while a list is shown, on the
+/// edit's ancestors and the application (a press outside the edit and the lists closes them);
+/// it has no window of its own. While a list is shown it also overrides the host window's
+/// shortcuts on the keys it takes. A list counts as shown until it is hidden, by whatever path.
 class CSmartKeyboardOperator : public QObject
 {
     Q_OBJECT
@@ -39,6 +41,8 @@ public:
     /// Hides every list, unless one of them is the active window (the user is clicking in it),
     /// in which case nothing changes.
     void hideKeyboardWidgets();
+    /// Whether a list counts as shown (and so takes the arrow keys, Return, Enter and Escape).
+    bool isShown() const;
 
     /// The key handling on the line edit and the move tracking of the edit and its ancestors.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,12 +72,17 @@ protected:
     bool isAnyWidgetShown() const;
 
 private:
+    void pressedOn(QObject* target);
+
     // Guarded pointers: a list or an ancestor deleted while registered reads as null instead of
     // dangling.
     QPointer<QLineEdit> m_pLineEdit;
     QVector<QPointer<ISmartKeyboardWidget>> m_widgets;
     QVector<bool> m_shown;
     QVector<QPointer<QWidget>> m_watchedParents; ///< each ancestor once
+    class CPressWatcher;
+    CPressWatcher* m_pPressWatcher = nullptr; ///< a child; on the application while a list is shown
+    bool m_bWatchingPresses = false;
 };
 
 } // namespace zuvaluation

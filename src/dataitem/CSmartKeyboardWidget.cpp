@@ -23,7 +23,11 @@ CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setFixedHeight(200);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    // The pop-up must not take the activation from the window being typed in.
+    // The pop-up must not take the activation from the window being typed in, neither when it
+    // shows nor when it is clicked: an activated list takes the focus from the edit, whose
+    // focus-out then refuses the typed text before the click commits the row. Without the flag
+    // the platform itself asks the window manager to activate a clicked tool window.
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Every row is one line of the same font: without this each row would lay out its text.
     setUniformItemSizes(true);
@@ -41,6 +45,10 @@ CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
     connect(rowModel, &QAbstractItemModel::modelReset, this, forgetRows);
     connect(rowModel, &QAbstractItemModel::layoutChanged, this, forgetRows);
     connect(rowModel, &QAbstractItemModel::dataChanged, this, forgetRows);
+
+    // Styled from the start by the theme in force: rows that took their size only at the first
+    // theme change would jump then.
+    themeChanged();
 }
 
 CSmartKeyboardWidget::~CSmartKeyboardWidget()

@@ -35,7 +35,7 @@ class CCandidateSet;
 class CSmartKeyboardWidget : public ISmartKeyboardWidget, public WQ::CUiResourceChangeHandler
 {
 public:
-    /// A hidden list with identifier 1 and no candidates.
+    /// A hidden list with identifier 1 and no candidates, styled by the theme now in force.
     explicit CSmartKeyboardWidget(QWidget* parent);
     ~CSmartKeyboardWidget() override;
 

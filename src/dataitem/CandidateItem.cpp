@@ -4,6 +4,7 @@
 
 #include <QVariant>
 
+#include <algorithm>
 #include <new>
 
 namespace zuvaluation {
@@ -13,8 +14,8 @@ namespace {
 // Every row starts with a header that names its block (null: a row of its own on the heap).
 constexpr size_t kHeader = alignof(std::max_align_t);
 
-/// One block of memory for the rows of one refill. Thousands of rows made and deleted on every
-/// keystroke cost far less carved out of one block than asked of the heap one at a time.
+/// One block of memory for rows of one refill. Thousands of rows made and deleted on every
+/// keystroke cost far less carved out of blocks than asked of the heap one at a time.
 class CRowBlock
 {
 public:
@@ -65,7 +66,20 @@ private:
     std::shared_ptr<const void> m_owner; ///< what the rows read from
 };
 
-CRowBlock* g_pCurrentBlock = nullptr;
+// The rows of a batch come from blocks of at most this many rows. One block for all rows of a
+// long list would live until its last row goes, and then hand back a million rows' memory in
+// one keystroke; in blocks, each keystroke hands back about what it removed.
+constexpr size_t kBlockRows = 4096;
+
+/// The batch now living: the rows it may still make and the block they come from.
+struct CBatchState
+{
+    size_t remaining = 0;
+    std::shared_ptr<const void> owner;
+    CRowBlock* block = nullptr;
+    bool active = false;
+};
+CBatchState g_batch;
 
 } // namespace
 
@@ -97,23 +111,35 @@ QListWidgetItem* CCandidateItem::clone() const
 
 CCandidateItem::CBatch::CBatch(size_t rows, std::shared_ptr<const void> owner)
 {
-    Q_ASSERT(!g_pCurrentBlock);
-    if (rows > 0)
-        g_pCurrentBlock = new CRowBlock(rows, sizeof(CCandidateItem), std::move(owner));
+    Q_ASSERT(!g_batch.active);
+    g_batch.active = true;
+    g_batch.remaining = rows;
+    g_batch.owner = std::move(owner);
 }
 
 CCandidateItem::CBatch::~CBatch()
 {
-    if (g_pCurrentBlock)
-        g_pCurrentBlock->close();
-    g_pCurrentBlock = nullptr;
+    if (g_batch.block)
+        g_batch.block->close();
+    g_batch = CBatchState();
 }
 
 void* CCandidateItem::operator new(size_t size)
 {
-    if (g_pCurrentBlock) {
-        if (void* row = g_pCurrentBlock->take(size))
-            return row;
+    if (g_batch.active) {
+        if (g_batch.block) {
+            if (void* row = g_batch.block->take(size))
+                return row;
+            g_batch.block->close();
+            g_batch.block = nullptr;
+        }
+        if (g_batch.remaining > 0) {
+            const size_t rows = std::min(g_batch.remaining, kBlockRows);
+            g_batch.remaining -= rows;
+            g_batch.block = new CRowBlock(rows, sizeof(CCandidateItem), g_batch.owner);
+            if (void* row = g_batch.block->take(size))
+                return row;
+        }
     }
     char* slot = static_cast<char*>(::operator new(kHeader + size));
     *reinterpret_cast<CRowBlock**>(slot) = nullptr;

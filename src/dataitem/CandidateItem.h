@@ -28,8 +28,8 @@ public:
     /// A plain QListWidgetItem with the same text and data, independent of the candidate.
     QListWidgetItem* clone() const override;
 
-    /// While a batch lives, new rows are carved out of one block sized for `rows` rows; the
-    /// block holds `owner` and is freed with the last of its rows. A row made outside a batch,
+    /// While a batch lives, up to `rows` new rows are carved out of blocks of a few thousand
+    /// rows; each block holds `owner` and is freed with the last of its rows. A row made outside a batch,
     /// or beyond its size, comes from the heap and relies on its candidate living longer. Only
     /// one batch may live at a time (the list is used on the GUI thread only).
     class CBatch

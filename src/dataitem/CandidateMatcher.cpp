@@ -65,6 +65,51 @@ std::u16string plainSymbols(const QString& typed)
     return out;
 }
 
+constexpr int kDigitBits = 26;
+
+/// The bit of an ASCII letter (either case) or digit; 0 for anything else.
+quint64 asciiSymbolBit(char16_t u)
+{
+    if (u >= u'a' && u <= u'z')
+        return quint64(1) << (u - u'a');
+    if (u >= u'A' && u <= u'Z')
+        return quint64(1) << (u - u'A');
+    if (u >= u'0' && u <= u'9')
+        return quint64(1) << (kDigitBits + (u - u'0'));
+    return 0;
+}
+
+/// The letters and digits among the folded units of `pool` from `start` on: what the text
+/// offers to the substring test.
+quint64 foldedSymbols(const std::u16string& pool, size_t start)
+{
+    quint64 mask = 0;
+    for (size_t i = start; i < pool.size(); ++i)
+        mask |= asciiSymbolBit(pool[i]);
+    return mask;
+}
+
+/// What a text offers to the pinyin test, from its prepared initials; nothing for a plain ASCII
+/// text (no initials), whose initials are its own letters and digits, in its folded units.
+quint64 offeredBy(int initials, const std::vector<WQ::CPinyinInitials>& all)
+{
+    return initials < 0 ? 0 : all[static_cast<size_t>(initials)].offered();
+}
+
+/// The bits every typed unit needs, when the typed (upper-cased) text is plain ASCII letters
+/// and digits; 0 (no narrowing by symbols) for any other text.
+quint64 requiredSymbols(const QString& upper)
+{
+    quint64 mask = 0;
+    for (const QChar c : upper) {
+        const quint64 bit = asciiSymbolBit(c.unicode());
+        if (!bit)
+            return 0;
+        mask |= bit;
+    }
+    return mask;
+}
+
 bool hasSurrogates(const QString& s)
 {
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
@@ -80,6 +125,7 @@ QString CCandidate::rowText() const
 CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
 {
     m_candidates.reserve(static_cast<size_t>(datas.size()));
+    m_symbols.reserve(static_cast<size_t>(datas.size()));
     m_initials.reserve(static_cast<size_t>(datas.size()));
     for (auto it = datas.cbegin(); it != datas.cend(); ++it) {
         CCandidate c;
@@ -109,6 +155,9 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
                 m_initials.emplace_back(c.name);
             }
         }
+        m_symbols.push_back(foldedSymbols(m_folded, static_cast<size_t>(c.foldedStart))
+                            | offeredBy(c.codeInitials, m_initials)
+                            | offeredBy(c.nameInitials, m_initials));
         m_candidates.push_back(std::move(c));
     }
 }
@@ -210,7 +259,12 @@ const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool show
     // Without surrogates the round trip changes nothing and the folded search is exact; then
     // every test that holds for this text held for any part of it.
     const bool narrowable = query.exactFold && roundTrip == upper;
-    const auto test = [this, &query](int i) { return matches(m_pSet->at(i), query); };
+    // A text of plain letters and digits needs every one of them among a candidate's symbols.
+    const quint64 required = requiredSymbols(upper);
+    const quint64* const symbols = m_pSet->m_symbols.data();
+    const auto test = [this, &query, required, symbols](int i) {
+        return (symbols[i] & required) == required && matches(m_pSet->at(i), query);
+    };
     if (narrowable && m_bLastNarrowable && upper.contains(m_qsLastUpper)) {
         m_matches.erase(std::remove_if(m_matches.begin(), m_matches.end(),
                                        [&test](int i) { return !test(i); }),
@@ -238,6 +292,14 @@ int CCandidateMatcher::currentRowOf(const CCandidateSet& set, const std::vector<
             continue;
         if (std::equal(typed.cbegin(), typed.cend(), c.code.cbegin()))
             return static_cast<int>(k);
+    }
+    // A code with a space in it (a display text "CODE name") never equals its first part, yet
+    // it is the item the edit shows: its row is current too, so that Return keeps the choice.
+    if (!typed.isEmpty()) {
+        for (size_t k = 0; k < rows.size(); ++k) {
+            if (set.at(rows[k]).code == typed)
+                return static_cast<int>(k);
+        }
     }
     return -1;
 }

@@ -54,6 +54,10 @@ private:
     friend class CCandidateMatcher;
 
     std::vector<CCandidate> m_candidates;
+    /// Per candidate, every letter and digit that its code or name offers to either test: the
+    /// folded units and the pinyin initials (bits 0-25 a-z, 26-35 0-9). A typed letter or digit
+    /// missing here cannot match, so a scan refuses most candidates without reading them.
+    std::vector<quint64> m_symbols;
     std::u16string m_folded;                     ///< folded codes and names, back to back
     std::vector<WQ::CPinyinInitials> m_initials; ///< of the codes and names that need them
 };
@@ -82,7 +86,8 @@ public:
     const std::vector<int>& match(const QString& typed, bool showAll);
 
     /// The position in `rows` (indices into `set`) of the first row whose text is not empty and
-    /// whose part before the first space equals `typed` exactly; -1 when there is none.
+    /// whose part before the first space equals `typed` exactly; failing that, of the row whose
+    /// whole code equals `typed` (a code with a space); -1 when there is none.
     static int currentRowOf(const CCandidateSet& set, const std::vector<int>& rows,
                             const QString& typed);
 

@@ -25,6 +25,10 @@ CLineArrowEdit::CLineArrowEdit(int nID, QWidget* parent)
     m_pArrowBtn = new WQ::CPushButton(QStringLiteral("icon_kexialakeshuru"), 0, m_pSideList);
     m_pArrowBtn->setObjectName(QStringLiteral("arrowButton"));
     m_pArrowBtn->setFixedSize(10, 5);
+    // The arrow shows only a picture: a screen reader needs its purpose in words.
+    m_pArrowBtn->setAccessibleName(QStringLiteral("展开候选"));
+    // A part of the edit, as a combo box's arrow is: clicked, never a stop of the Tab chain.
+    m_pArrowBtn->setFocusPolicy(Qt::NoFocus);
     m_pSideList->addStretchSpace(1);
     m_pSideList->addFixedWidget(m_pArrowBtn, WQ::Anchor_Center, false);
 
@@ -62,6 +66,17 @@ void CLineArrowEdit::setShowName(bool show)
     layoutFor(size());
 }
 
+bool CLineArrowEdit::event(QEvent* event)
+{
+    // The one event that ends the object itself is not counted: nothing may follow it.
+    if (event->type() == QEvent::DeferredDelete)
+        return WQ::CLineEdit::event(event);
+    ++m_nEventDepth;
+    const bool result = WQ::CLineEdit::event(event);
+    --m_nEventDepth;
+    return result;
+}
+
 bool CLineArrowEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
 {
     if (id == WQ::Event::ButtonClicked) {
@@ -75,6 +90,15 @@ bool CLineArrowEdit::handleEvent(int id, int p1, int p2, QString text, void* dat
 void CLineArrowEdit::mousePressEvent(QMouseEvent* event)
 {
     WQ::CLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        Q_EMIT sigEditClicked();
+        Q_EMIT sigBtnClicked(false);
+    }
+}
+
+void CLineArrowEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    WQ::CLineEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) {
         Q_EMIT sigEditClicked();
         Q_EMIT sigBtnClicked(false);

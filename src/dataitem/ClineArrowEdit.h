@@ -33,10 +33,15 @@ public:
     /// Whether the label may be shown; a label shows only with at least two label texts.
     /// Nothing happens when the value does not change.
     void setShowName(bool show);
+    /// The flag setShowName stored.
+    bool isShowName() const { return m_bShowLabel; }
 
     /// Event 5 from the arrow button (p1 = 0) emits `sigBtnClicked(true)`; every event 5 is
     /// consumed. Other events go to the toolkit line edit.
     bool handleEvent(int id, int p1, int p2, QString text, void* data) override;
+    /// Whether the edit is inside the handling of one of its own events (a key, a focus
+    /// change): whoever deletes it then must let that handling end first.
+    bool isBusy() const { return m_nEventDepth > 0; }
 
 Q_SIGNALS:
     /// The text area was clicked with the left button.
@@ -46,7 +51,11 @@ Q_SIGNALS:
     void sigBtnClicked(bool);
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    /// A second click soon after the first arrives as a double click, not as a press; it is
+    /// reported as the press would be, so a quick second click still opens the list.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -56,6 +65,7 @@ private:
     QStringList m_labelList;
     WQ::CWidgetList* m_pSideList = nullptr;
     WQ::CPushButton* m_pArrowBtn = nullptr;
+    int m_nEventDepth = 0;
 };
 
 } // namespace zuvaluation

@@ -2,6 +2,8 @@
 
 #include <zuvaluation/platform/widgets/CStandScrollBar.h>
 
+#include <QMouseEvent>
+#include <QPointer>
 #include <QVariant>
 
 namespace zuvaluation {
@@ -38,6 +40,33 @@ QString ISmartKeyboardWidget::currentData() const
     if (!data.isValid() || data.userType() != QMetaType::QString)
         return QString();
     return data.toString();
+}
+
+bool ISmartKeyboardWidget::event(QEvent* event)
+{
+    // The one event that ends the object itself is not counted: nothing may follow it.
+    if (event->type() == QEvent::DeferredDelete)
+        return QListWidget::event(event);
+    ++m_nEventDepth;
+    const bool result = QListWidget::event(event);
+    --m_nEventDepth;
+    return result;
+}
+
+bool ISmartKeyboardWidget::viewportEvent(QEvent* event)
+{
+    ++m_nEventDepth;
+    const bool result = QListWidget::viewportEvent(event);
+    --m_nEventDepth;
+    return result;
+}
+
+void ISmartKeyboardWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool besideRows = event->button() == Qt::LeftButton && !itemAt(event->pos());
+    QListWidget::mouseReleaseEvent(event);
+    if (besideRows && isVisible())
+        onItemClicked(nullptr);
 }
 
 void ISmartKeyboardWidget::onItemClicked(QListWidgetItem* item)

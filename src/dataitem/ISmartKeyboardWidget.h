@@ -36,6 +36,9 @@ public:
 
     /// The identifier given at construction.
     int getID() const;
+    /// Whether the list is inside the handling of one of its own events (a click being
+    /// reported): whoever deletes it then must let that handling end first.
+    bool isBusy() const { return m_nEventDepth > 0; }
 
 Q_SIGNALS:
     /// Declared for hosts; the library never emits it.
@@ -47,8 +50,16 @@ protected Q_SLOTS:
     /// Reports a click on `item` (nothing for a null item) and hides the list in every case.
     void onItemClicked(QListWidgetItem* item);
 
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    /// A release beside the rows closes the list as a click on a row does; QListWidget itself
+    /// reports clicks on rows only.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     int m_nID;
+    int m_nEventDepth = 0;
 };
 
 } // namespace zuvaluation

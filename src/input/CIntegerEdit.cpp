@@ -84,27 +84,24 @@ bool CIntegerEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
     if (!m_pLineEdit)
         return true;
 
-    const int cursor = m_pLineEdit->cursorPosition();
     const detail::IntegerEntry entry =
-        detail::readIntegerEntry(text, acceptedText(), m_bToThousands, m_qsRegExp, m_nMaxNum,
-                                 !m_bShowing);
+        detail::readIntegerEntry(text, m_pLineEdit->cursorPosition(), acceptedText(),
+                                 m_pLineEdit->selectedBefore(), m_bToThousands, m_qsRegExp,
+                                 m_nMaxNum, !m_bShowing);
     if (entry.aboveMax)
         showTypingTip(QStringLiteral("请输入不大于") + QString::number(m_nMaxNum)
                       + QStringLiteral("的整数"));
 
     m_qsOrigText = entry.value;
-    const QString accepted = m_bToThousands ? numberToThousands(entry.value, 0) : entry.value;
-    setAcceptedText(accepted);
-    const int separatorsBefore = m_pLineEdit->text().count(QLatin1Char(','));
-    const int separatorsAfter = accepted.count(QLatin1Char(','));
+    setAcceptedText(entry.shown);
     // Showing the grouped text reports a change again at once; that pass finds the accepted
     // text unchanged, and the cursor is placed here, after it. The value shown there was
     // accepted here, so that pass must not refuse it (a deletion may leave a value above the
     // maximum).
     const bool wasShowing = std::exchange(m_bShowing, true);
-    m_pLineEdit->setText(accepted.trimmed());
+    m_pLineEdit->setText(entry.shown.trimmed());
     m_bShowing = wasShowing;
-    m_pLineEdit->setCursorPosition(cursor + separatorsAfter - separatorsBefore + entry.cursorShift);
+    m_pLineEdit->setCursorPosition(entry.cursor);
     return false;
 }
 
@@ -119,7 +116,7 @@ bool CIntegerEdit::checkErrors()
     }
     text = removeSeparators(text);
     QRegExp rx(m_qsRegExp, Qt::CaseSensitive, QRegExp::RegExp);
-    if (!rx.exactMatch(text)) {
+    if (!rx.exactMatch(text) || detail::hasNonAsciiDigit(text)) {
         m_qsError = QStringLiteral("请输入整数!");
         return true;
     }
@@ -148,6 +145,12 @@ bool CIntegerEdit::checkErrors()
     if (hasMax && aboveMax) {
         m_qsError =
             QStringLiteral("请输入不大于") + QString::number(m_nMaxNum) + QStringLiteral("的整数");
+        return true;
+    }
+    // Beyond 64 bits with no limit on its side to name: it is no integer this edit can hold
+    // (getLongLong would read 0).
+    if (reading.overflow != 0) {
+        m_qsError = QStringLiteral("请输入整数!");
         return true;
     }
     return checkLength(text);

@@ -1,4 +1,5 @@
 #include "input/CRegExpEdit.h"
+#include "input/IntegerTyping.h"
 
 #include <zuvaluation/CRegExpBaseEdit.h>
 
@@ -8,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegExp>
+
+#include <utility>
 
 namespace zuvaluation {
 
@@ -19,6 +22,8 @@ const QString kNoChinesePattern = QStringLiteral("^((?![\u4e00-\u9fa5]).)*$");
 CBaseLineEdit::CBaseLineEdit(int id, QWidget* parent, bool spin)
     : WQ::CLineEdit(id, parent, spin)
 {
+    connect(this, &QLineEdit::selectionChanged, this,
+            [this] { m_nSelected = selectedText().size(); });
 }
 
 CBaseLineEdit::~CBaseLineEdit() = default;
@@ -166,7 +171,10 @@ QString CRegExpBaseEdit::acceptedText() const
 
 bool CRegExpBaseEdit::isOverlong(const QString& text) const
 {
-    return m_nMaxSize != INT_MAX && text.size() > m_nMaxSize;
+    // A text already too long (set before a lower maximum) must stay shortenable: only a change
+    // that lengthens it is refused.
+    const int before = m_pLineEdit ? m_pLineEdit->rawAcceptedText().size() : 0;
+    return m_nMaxSize != INT_MAX && text.size() > m_nMaxSize && text.size() > before;
 }
 
 void CRegExpBaseEdit::showTypingTip(const QString& message)
@@ -251,21 +259,7 @@ bool CRegExpBaseEdit::checkError()
 
 QString CRegExpBaseEdit::numberToThousands(QString number, int mode)
 {
-    if (mode != 0 && mode != 1)
-        return number;
-    const bool negative = number.contains('-');
-    QString digits = number;
-    digits.remove('-');
-    const int point = mode == 1 ? digits.indexOf('.') : -1;
-    if (point >= 0) {
-        auto isAsciiDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-        for (int i = point - 3; i > 0 && isAsciiDigit(digits.at(i - 1)); i -= 3)
-            digits.insert(i, ',');
-    } else {
-        for (int i = digits.size() - 3; i > 0; i -= 3)
-            digits.insert(i, ',');
-    }
-    return negative ? QStringLiteral("-") + digits : digits;
+    return detail::groupThousands(std::move(number), mode);
 }
 
 } // namespace zuvaluation

@@ -20,8 +20,13 @@ public:
 
     /// The accepted text, trimmed at both ends.
     QString acceptedText() const { return m_qsAccepted.trimmed(); }
+    /// The accepted text as it was shown, blanks included.
+    QString rawAcceptedText() const { return m_qsAccepted; }
     /// Sets the accepted text; only the owning edit calls it.
     void setAcceptedText(const QString& text) { m_qsAccepted = text; }
+    /// How many characters were selected before the change now being reported (0 for none).
+    /// QLineEdit reports a new selection only after the text change that ends the old one.
+    int selectedBefore() const { return m_nSelected; }
     /// The press event being handled; null outside mousePressEvent.
     QMouseEvent* lastMousePress() const { return m_pLastMousePress; }
 
@@ -38,6 +43,7 @@ protected:
 private:
     QString m_qsAccepted;
     QMouseEvent* m_pLastMousePress = nullptr;
+    int m_nSelected = 0;
 };
 
 } // namespace zuvaluation

@@ -18,22 +18,46 @@ struct IntegerReading
 /// a text that is no number at all.
 IntegerReading readInteger(const QString& text);
 
+/// Whether `text` holds a decimal digit other than the ASCII "0" to "9". QRegExp's `\d` matches
+/// every Unicode digit, but only ASCII digits read as a number.
+bool hasNonAsciiDigit(const QString& text);
+
+/// `text` with the full-width digits U+FF10..U+FF19 and the full-width minus U+FF0D replaced
+/// by their ASCII forms, one character for one, so that positions in it stay valid.
+QString foldFullWidth(QString text);
+
+/// Groups the digits of a number in threes with "," (mode 0 integer, mode 1 decimal); the
+/// rule of CRegExpBaseEdit::numberToThousands.
+QString groupThousands(QString number, int mode);
+
 /// What the integer input makes of one change of its text, before it shows anything.
 struct IntegerEntry
 {
     QString value;         ///< the value to accept, without separators
-    int cursorShift = 0;   ///< added to the cursor on top of the separator count difference
-    bool aboveMax = false; ///< the value was refused for being above the maximum
+    QString shown;         ///< the value as it is to be shown (grouped when grouping is on)
+    int cursor = 0;        ///< where the cursor goes in `shown`
+    bool refused = false;  ///< the change was undone: `value` is the previous value
+    bool aboveMax = false; ///< the change was refused for a value above the maximum
 };
 
-/// The integer input's reading of a changed text `typed`, given the text it accepted before
-/// (`accepted`, grouped as shown and trimmed). A shorter text is a deletion: a deleted
-/// separator takes the digit before it. A text that breaks `pattern` brings the previous value
-/// back; one leading zero is dropped; unless deleting, and when `applyMax` is true, a value
-/// above `maxNum` (or a positive digit string too long for 64 bits) brings the previous value
-/// back.
-IntegerEntry readIntegerEntry(const QString& typed, const QString& accepted, bool toThousands,
-                              const QString& pattern, long long maxNum, bool applyMax);
+/// The integer input's reading of a changed text `typed` with the cursor at `cursor`, given the
+/// text it showed and accepted before (`accepted`, trimmed) and how many characters were
+/// selected before the change (`selectedBefore`; a selection replaced by typing or a paste may
+/// leave a text that looks like a deletion).
+///
+/// Full-width digits and minus are read as ASCII. When the change removed exactly one
+/// separator and nothing else (and grouping is on), the digit before it goes too; any other
+/// change is read as the text now stands, without separators. A text that breaks `pattern` (or holds a non-ASCII
+/// digit) brings the previous value back; leading zeros are dropped (a lone "0" stays); unless the change only
+/// removed characters, and when `applyMax` is true, a value above `maxNum` (or a positive digit
+/// string too long for 64 bits) brings the previous value back.
+///
+/// The cursor keeps its place among the characters of the value: after an accepted change it
+/// has as many of them before it as the change left there (less those the rule removed before
+/// it); after a refused one it goes back to where it stood before the change.
+IntegerEntry readIntegerEntry(const QString& typed, int cursor, const QString& accepted,
+                              int selectedBefore, bool toThousands, const QString& pattern,
+                              long long maxNum, bool applyMax);
 
 } // namespace detail
 } // namespace zuvaluation

@@ -1,5 +1,7 @@
 #include <zuvaluation/CBaseHeaderWidget.h>
 
+#include "panel/Saturating.h"
+
 #include <zuvaluation/platform/resources/CUiResource.h>
 #include <zuvaluation/platform/widgets/CCheckBox.h>
 #include <zuvaluation/platform/widgets/CLineEdit.h>
@@ -45,6 +47,8 @@ void CBaseHeaderWidget::setSearchEdit(WQ::CLineEdit* edit)
         m_pSearchBtn->setTextColorKey(m_qsTitleColorKey, m_qsTitleColorKey, m_qsTitleColorKey,
                                       m_qsTitleColorKey);
         m_pSearchBtn->setText(QStringLiteral("搜索"));
+        m_pSearchBtn->setAccessibleName(m_pSearchBtn->text());
+        m_pSearchBtn->setToolTip(m_pSearchBtn->text());
         // A child made after the header is on screen stays hidden unless shown.
         m_pSearchBtn->show();
     }
@@ -101,19 +105,22 @@ void CBaseHeaderWidget::setRightDown(bool on)
 
 void CBaseHeaderWidget::resizeLayout(QSize)
 {
-    const int w = width();
-    const int h = m_nTitleHeight;
-    const int s = m_nSecondHeight;
+    using detail::saturated;
+    const long long w = width();
+    const long long h = m_nTitleHeight;
+    const long long s = m_nSecondHeight;
     if (m_pSearchBtn)
-        m_pSearchBtn->setGeometry(w - m_pSearchBtn->width() - 10, 1, kSearchBtnWidth, h);
+        m_pSearchBtn->setGeometry(saturated(w - m_pSearchBtn->width() - 10), 1, kSearchBtnWidth,
+                                  int(h));
     if (m_pSearchEdit)
-        m_pSearchEdit->setGeometry(w - kSearchEditWidth, 0, kSearchEditWidth, h + 2);
+        m_pSearchEdit->setGeometry(saturated(w - kSearchEditWidth), 0, kSearchEditWidth,
+                                   saturated(h + 2));
 
-    int x = 17;
+    long long x = 17;
     for (const QPointer<WQ::CCheckBox>& box : qAsConst(m_checkBoxes)) {
         if (!box || box->isHidden())
             continue;
-        box->move(x, s + 1 + h + (h - box->height()) / 2);
+        box->move(saturated(x), saturated(s + 1 + h + (h - box->height()) / 2));
         x += 20 + box->width();
     }
 
@@ -124,11 +131,12 @@ void CBaseHeaderWidget::resizeLayout(QSize)
     // A hidden first box means the host switched the whole row off; a null one does not.
     const bool noBoxRow =
         m_checkBoxes.isEmpty() || (m_checkBoxes.first() && m_checkBoxes.first()->isHidden());
-    const int rowOffset = noBoxRow ? 2 : h + 3;
-    const int p = m_nCenterPadding;
-    const int top = s + h + rowOffset;
-    const int e = m_bRightDown ? p : 0;
-    m_pCenterWidget->setGeometry(p, p - 1 + top, w - p - e, height() - p - e - top);
+    const long long rowOffset = noBoxRow ? 2 : h + 3;
+    const long long p = m_nCenterPadding;
+    const long long top = s + h + rowOffset;
+    const long long e = m_bRightDown ? p : 0;
+    m_pCenterWidget->setGeometry(saturated(p), saturated(p - 1 + top), saturated(w - p - e),
+                                 saturated(height() - p - e - top));
     m_pCenterWidget->raise();
     update();
 }
@@ -200,7 +208,7 @@ void CBaseHeaderWidget::paintEvent(QPaintEvent* event)
     painter.setPen(line);
     painter.drawLine(0, m_nTitleHeight + 1, w, m_nTitleHeight + 1);
     if (!m_checkBoxes.isEmpty() && m_checkBoxes.first() && !m_checkBoxes.first()->isHidden()) {
-        const int y = m_nSecondHeight + 2 * m_nTitleHeight + 2;
+        const int y = detail::saturated(m_nSecondHeight + 2LL * m_nTitleHeight + 2);
         painter.drawLine(0, y, w, y);
     }
     // The frame's right and bottom edges fall just outside the widget; setRightDown draws them.

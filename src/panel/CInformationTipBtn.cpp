@@ -1,10 +1,13 @@
 #include <zuvaluation/CInformationTipBtn.h>
 
 #include "panel/CInformationTipWidget.h"
+#include "panel/PanelAccessible.h"
 
+#include <zuvaluation/platform/widgets/CFocusFrame.h>
 #include <zuvaluation/platform/widgets/CImage.h>
 #include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace zuvaluation {
@@ -46,6 +49,8 @@ CInformationTipBtn::CInformationTipBtn(QWidget* parent)
     , m_pTipWidget(new CInformationTipWidget(this))
 {
     m_pTipWidget->hide();
+    setFocusPolicy(Qt::TabFocus);
+    installPanelAccessibility();
 }
 
 CInformationTipBtn::~CInformationTipBtn()
@@ -56,8 +61,16 @@ CInformationTipBtn::~CInformationTipBtn()
 
 void CInformationTipBtn::setInformation(QString text)
 {
-    if (m_pTipWidget && m_pTipWidget->textWidget())
+    if (m_pTipWidget && m_pTipWidget->textWidget()) {
         m_pTipWidget->textWidget()->setText(text, 100000);
+        setAccessibleDescription(text);
+    }
+}
+
+QString CInformationTipBtn::getInformation() const
+{
+    return m_pTipWidget && m_pTipWidget->textWidget() ? m_pTipWidget->textWidget()->getText()
+                                                      : QString();
 }
 
 void CInformationTipBtn::setInformationWidgetHeight(int height)
@@ -89,6 +102,36 @@ void CInformationTipBtn::leaveEvent(QEvent*)
         m_pTipWidget->hide();
 }
 
+void CInformationTipBtn::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_pTipWidget && m_pTipWidget->isVisible())
+            m_pTipWidget->hide();
+        else
+            showWidget();
+        return;
+    case Qt::Key_Escape:
+        if (m_pTipWidget && m_pTipWidget->isVisible()) {
+            m_pTipWidget->hide();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    WQ::CBaseWidget::keyPressEvent(event);
+}
+
+void CInformationTipBtn::focusOutEvent(QFocusEvent* event)
+{
+    WQ::CBaseWidget::focusOutEvent(event);
+    if (m_pTipWidget && !underMouse())
+        m_pTipWidget->hide();
+}
+
 void CInformationTipBtn::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
@@ -98,6 +141,8 @@ void CInformationTipBtn::paintEvent(QPaintEvent* event)
     const QSize size = m_pIcon->getSize();
     m_pIcon->drawImage(&painter, (width() - size.width()) / 2, (height() - size.height()) / 2,
                        size.width(), size.height());
+    if (hasFocus())
+        WQ::drawFocusFrame(painter, rect());
 }
 
 } // namespace zuvaluation

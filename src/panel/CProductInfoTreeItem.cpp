@@ -1,5 +1,8 @@
 #include <zuvaluation/CProductInfoTreeItemWidget.h>
 
+#include "PanelAccessible.h"
+#include "panel/Saturating.h"
+
 #include <zuvaluation/platform/widgets/CCheckBox.h>
 #include <zuvaluation/platform/widgets/CPushButton.h>
 #include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
@@ -25,6 +28,7 @@ CProductInfoTreeItemWidget::CProductInfoTreeItemWidget(int id, QString text, QWi
     m_pCheckBox->setObjectName(QStringLiteral("checkBox"));
     m_pCheckBox->setFixedHeight(kRowHeight);
     m_pCheckBox->setChecked(false);
+    m_pCheckBox->setAccessibleName(text);
 
     m_pText = new WQ::CSimpleTextWidget(std::move(text), this);
     m_pText->setObjectName(QStringLiteral("text"));
@@ -33,8 +37,18 @@ CProductInfoTreeItemWidget::CProductInfoTreeItemWidget(int id, QString text, QWi
     m_pExpandBtn = new WQ::CPushButton(QStringLiteral("img_xiala"), kExpandBtnId, this);
     m_pExpandBtn->setObjectName(QStringLiteral("expandButton"));
     m_pExpandBtn->hide();
+    nameExpandButton();
 
     setFixedHeight(kRowHeight);
+    installPanelAccessibility();
+}
+
+void CProductInfoTreeItemWidget::nameExpandButton()
+{
+    // The button shows only a picture: a screen reader is told what pressing it does.
+    const bool expanded = m_pExpandBtn->imageKey() == QLatin1String("img_xiala");
+    m_pExpandBtn->setAccessibleName(expanded ? QStringLiteral("收起") : QStringLiteral("展开"));
+    m_pExpandBtn->setToolTip(m_pExpandBtn->accessibleName());
 }
 
 CProductInfoTreeItemWidget::~CProductInfoTreeItemWidget() = default;
@@ -59,6 +73,9 @@ void CProductInfoTreeItemWidget::setText(QString text)
     if (!m_pText)
         return;
     m_pText->setText(text, 100000);
+    // The check box alone is read out with the row's text.
+    if (m_pCheckBox)
+        m_pCheckBox->setAccessibleName(text);
     update();
 }
 
@@ -81,9 +98,11 @@ void CProductInfoTreeItemWidget::setCheckBoxEnabled(bool on)
 
 void CProductInfoTreeItemWidget::setExpandImage(bool on)
 {
-    if (m_pExpandBtn)
+    if (m_pExpandBtn) {
         m_pExpandBtn->setImage(on ? QStringLiteral("img_xiala")
                                   : QStringLiteral("img_icon_shouqi"));
+        nameExpandButton();
+    }
 }
 
 void CProductInfoTreeItemWidget::setHideBtn(bool hide)
@@ -106,14 +125,15 @@ void CProductInfoTreeItemWidget::setTopLevel(bool on)
 
 void CProductInfoTreeItemWidget::resetLayout(QSize size)
 {
+    using detail::saturated;
     const int h = size.height();
-    auto top = [h](const QWidget* child) { return (h - child->height() - 1) / 2; };
+    auto top = [h](const QWidget* child) { return saturated((h - 1LL - child->height()) / 2); };
     const int btnWidth = m_pExpandBtn ? m_pExpandBtn->width() : 0;
-    const int indent = m_nTextLeftWidth != 0 ? m_nTextLeftWidth : btnWidth;
+    const long long indent = m_nTextLeftWidth != 0 ? m_nTextLeftWidth : btnWidth;
     if (m_pCheckBox)
-        m_pCheckBox->move(indent, top(m_pCheckBox));
+        m_pCheckBox->move(saturated(indent), top(m_pCheckBox));
     if (m_pText)
-        m_pText->move(indent + (m_pCheckBox ? m_pCheckBox->width() : 0), top(m_pText));
+        m_pText->move(saturated(indent + (m_pCheckBox ? m_pCheckBox->width() : 0)), top(m_pText));
     if (m_pExpandBtn)
         m_pExpandBtn->move(std::max(m_nTextLeftWidth, m_bTopLevel ? 0 : kChildExpandX),
                            top(m_pExpandBtn));

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QSet>
 
 namespace zuvaluation {
@@ -37,6 +38,15 @@ WQ::IBaseHpfTableModel* CVStandardHpfTable::liveModel() const
 {
     // The host owns the model; once it is destroyed the toolkit table forgets it, and so do we.
     return m_pModel && dataModel() ? m_pModel : nullptr;
+}
+
+WQ::CBaseTableColumnCheckBoxDelegate* CVStandardHpfTable::liveCheckDelegate() const
+{
+    // The toolkit owns the check column and deletes it when the host puts another delegate,
+    // or none, in column 0: from then on there is no check column.
+    if (!m_pCheckDelegate || m_checkGuard.expired() || columnDelegate(0) != m_pCheckDelegate)
+        return nullptr;
+    return m_pCheckDelegate;
 }
 
 void CVStandardHpfTable::setDataModel(WQ::IBaseHpfTableModel* model)
@@ -73,8 +83,9 @@ qint64 CVStandardHpfTable::getProdIdByColumnID(int)
 
 void CVStandardHpfTable::showCheck()
 {
-    if (!m_pCheckDelegate) {
+    if (!liveCheckDelegate()) {
         m_pCheckDelegate = new WQ::CBaseTableColumnCheckBoxDelegate(0, this);
+        m_checkGuard = m_pCheckDelegate->guard();
         setColumnDelegate(0, m_pCheckDelegate);
     }
     if (!liveModel())
@@ -88,14 +99,14 @@ void CVStandardHpfTable::showCheck()
 
 WQ::CBaseTableColumnCheckBoxDelegate* CVStandardHpfTable::getCheckDelegate()
 {
-    return m_pCheckDelegate;
+    return liveCheckDelegate();
 }
 
 const QList<DataPtr> CVStandardHpfTable::getAllDatas()
 {
     QList<DataPtr> all;
     WQ::IBaseHpfTableModel* model = liveModel();
-    if (!model || !m_pCheckDelegate)
+    if (!model || !liveCheckDelegate())
         return all;
     for (int i = 0; i < rowCount(); ++i)
         all.append(model->getData(rowID(i)));
@@ -106,13 +117,14 @@ const QList<DataPtr> CVStandardHpfTable::getCheckedDatas()
 {
     QList<DataPtr> checked;
     WQ::IBaseHpfTableModel* model = liveModel();
-    if (!model || !m_pCheckDelegate)
+    WQ::CBaseTableColumnCheckBoxDelegate* check = liveCheckDelegate();
+    if (!model || !check)
         return checked;
     // Only a non-null record has a checked box: the flat states are scanned first.
     const std::vector<DataPtr>& datas = model->datas();
-    checked.reserve(m_pCheckDelegate->checkedCount());
+    checked.reserve(check->checkedCount());
     for (std::size_t i = 0; i < datas.size(); ++i) {
-        if (m_pCheckDelegate->recordChecked(int(i)) && datas[i])
+        if (check->recordChecked(int(i)) && datas[i])
             checked.append(datas[i]);
     }
     return checked;
@@ -123,10 +135,10 @@ DataPtr CVStandardHpfTable::getSelectData()
     WQ::IBaseHpfTableModel* model = liveModel();
     if (!model)
         return DataPtr();
-    if (m_pCheckDelegate) {
+    if (WQ::CBaseTableColumnCheckBoxDelegate* check = liveCheckDelegate()) {
         const std::vector<DataPtr>& datas = model->datas();
         for (std::size_t i = 0; i < datas.size(); ++i) {
-            if (m_pCheckDelegate->recordChecked(int(i)) && datas[i])
+            if (check->recordChecked(int(i)) && datas[i])
                 return datas[i];
         }
     }
@@ -143,7 +155,7 @@ const QList<DataPtr> CVStandardHpfTable::getSelectDatas()
     WQ::IBaseHpfTableModel* model = liveModel();
     if (!model)
         return QList<DataPtr>();
-    if (m_pCheckDelegate) {
+    if (liveCheckDelegate()) {
         const QList<DataPtr> checked = getCheckedDatas();
         if (!checked.isEmpty())
             return checked;
@@ -155,7 +167,8 @@ const QList<DataPtr> CVStandardHpfTable::getSelectDatas()
 void CVStandardHpfTable::setDatasChecked(QList<QString>& values, int column)
 {
     WQ::IBaseHpfTableModel* model = liveModel();
-    if (!model || !m_pCheckDelegate)
+    WQ::CBaseTableColumnCheckBoxDelegate* check = liveCheckDelegate();
+    if (!model || !check)
         return;
     const QSet<QString> wanted(values.begin(), values.end());
     const std::vector<DataPtr>& datas = model->datas();
@@ -163,7 +176,7 @@ void CVStandardHpfTable::setDatasChecked(QList<QString>& values, int column)
         if (!datas[i])
             continue;
         const bool checked = wanted.contains(datas[i]->columnText(column));
-        m_pCheckDelegate->setRecordState(int(i), checked, true, true);
+        check->setRecordState(int(i), checked, true, true);
     }
     update();
 }
@@ -189,11 +202,36 @@ void CVStandardHpfTable::onCopySelectDataTriggered(bool)
 void CVStandardHpfTable::keyPressEvent(QKeyEvent* event)
 {
     WQ::IBaseTable::keyPressEvent(event);
+    // The copy key copies what the menu entry copies; with nothing selected it must not empty
+    // the clipboard, and the key goes on to the parent as the toolkit left it.
+    if (event->matches(QKeySequence::Copy)) {
+        if (!selection().isEmpty()) {
+            onCopySelectDataTriggered(false);
+            event->accept();
+        }
+        return;
+    }
     if (event->modifiers() != Qt::ControlModifier || event->key() != Qt::Key_A)
         return;
-    if (liveModel() && m_pCheckDelegate)
-        m_pCheckDelegate->setAllRecords(true, true, true);
+    // Every record of the model, shown or not.
+    WQ::CBaseTableColumnCheckBoxDelegate* check = liveCheckDelegate();
+    if (liveModel() && check)
+        check->setAllRecords(true, true, true);
     update();
+}
+
+// The records of the rows shown (the table's getAllDatas), in the table's row order: visible,
+// enabled and checked or unchecked. Records the host's row order leaves out keep their state.
+// Called only with a model and the check column.
+void CVStandardHpfTable::setShownRecords(bool checked)
+{
+    if (!hasRowOrder()) {
+        m_pCheckDelegate->setAllRecords(checked, true, true);
+        return;
+    }
+    // A null record, or an index the model does not hold, has no box: nothing is set for it.
+    for (int i = 0; i < rowCount(); ++i)
+        m_pCheckDelegate->setRecordState(rowID(i), checked, true, true);
 }
 
 // Rows reach the model through rowID, so that a host's row order picks the record shown in
@@ -215,38 +253,39 @@ void CVStandardHpfTable::checkOne(int row)
 
 bool CVStandardHpfTable::handleEvent(int id, int p1, int p2, QString text, void* data)
 {
-    WQ::IBaseHpfTableModel* model = liveModel();
+    // Without a model or a check column the steps that need them are passed over; the rest of
+    // each event's handling stays.
+    const bool ready = liveModel() && liveCheckDelegate();
     switch (id) {
     case WQ::Event::TableCheckAll:
         if (p2 != 0)
             break;
         m_bAllChecked = !m_bAllChecked;
-        if (!model || !m_pCheckDelegate)
+        if (!ready)
             return true;
-        m_pCheckDelegate->setAllRecords(m_bAllChecked, true, true);
+        setShownRecords(m_bAllChecked);
         update();
         return true;
     case WQ::Event::TableCheckRow:
-        if (!data || *static_cast<int*>(data) == 0 || p2 < 0 || p2 >= rowCount() || !model
-            || !m_pCheckDelegate)
+        if (!data || *static_cast<int*>(data) == 0 || p2 < 0 || p2 >= rowCount() || !ready)
             break;
         if (text.toInt() != 0) {
             toggleOne(p2);
         } else {
-            m_pCheckDelegate->setAllRecords(false, true, true);
+            setShownRecords(false);
             checkOne(p2);
         }
         update();
         break;
     case WQ::Event::TableCheckSelection:
-        if (!model || !m_pCheckDelegate)
+        if (!ready)
             break;
         if (text.toInt() != 0) {
             if (p2 >= 0 && p2 < rowCount())
                 toggleOne(p2);
             break;
         }
-        m_pCheckDelegate->setAllRecords(false, true, true);
+        setShownRecords(false);
         for (const WQ::CRowSelection::Range& range : selection().ranges()) {
             for (int row = range.first; row <= range.second; ++row)
                 checkOne(row);

@@ -86,6 +86,7 @@ void CTitleToolWidget::setText(EToolFlag flag, QString text)
     if (!button)
         return;
     button->setText(text);
+    button->setToolTip(text);
     if (flag == ToolSort)
         button->setFixedWidth(text == kCancelSortText ? 70 : 60);
 }
@@ -128,10 +129,13 @@ void CTitleToolWidget::addQueryGroup(WQ::CWidgetList* row)
     m_pFilterEdit->setObjectName("filterEdit");
     m_pFilterEdit->setEmptyHintColor("clr_lineedit_hint_text");
     m_pFilterEdit->setFixedSize(300, kButtonHeight);
+    // The label beside the box is painted text, not a buddy a screen reader could follow.
+    m_pFilterEdit->setAccessibleName(label->getText());
 
     auto* query = new WQ::CSmallNormalButton(201, false, WQ::NormalButton_Primary, row);
     query->setObjectName("btnQuery");
     query->setText(QStringLiteral("查询"));
+    query->setToolTip(query->text());
     setTitleToolTextColors(query);
     query->setFixedSize(50, kButtonHeight);
     m_btnMap.insert(ToolQuery, query);
@@ -162,6 +166,8 @@ void CTitleToolWidget::addButtons(WQ::CWidgetList* row, bool twoRows)
         button->setIcon(entry.imageKey, WQ::IconAlign_Left, 5);
         setTitleToolTextColors(button);
         button->setText(QString::fromUtf8(entry.text));
+        // A narrow button may clip its text; the tip shows it whole.
+        button->setToolTip(button->text());
         const int width = entry.flag == ToolAdd && twoRows ? kAddWidthTwoRows : entry.width;
         if (entry.height > 0)
             button->setFixedSize(width, entry.height);

@@ -46,7 +46,7 @@ PlainRefill plainRefill(const QMap<QString, QString>& candidates, const QString&
     }
     if (result.rows.isEmpty())
         result.rows.append({upper, QVariant()});
-    result.current = 0;
+    result.current = -1;
     for (int i = 0; i < result.rows.size(); ++i) {
         const QString& text = result.rows.at(i).text;
         if (!text.isEmpty() && text.split(QStringLiteral(" ")).first() == typed) {
@@ -54,6 +54,13 @@ PlainRefill plainRefill(const QMap<QString, QString>& candidates, const QString&
             break;
         }
     }
+    // Failing that, the row of a code with a space that equals the typed text.
+    for (int i = 0; result.current < 0 && !typed.isEmpty() && i < result.rows.size(); ++i) {
+        if (result.rows.at(i).data == QVariant(typed))
+            result.current = i;
+    }
+    if (result.current < 0)
+        result.current = 0;
     return result;
 }
 

@@ -74,8 +74,11 @@ void SmartKeyboardWidgetTest::refill_data()
         << QStringList({"0A1", "A1 B  (n)", "A1 C"}) << 1;
     QTest::newRow("show-all, the first part equals")
         << QStringList({"A0", "A1 B"}) << "A1" << true << QStringList({"A0", "A1 B"}) << 1;
-    QTest::newRow("typed text with a space never equals a first part")
-        << QStringList({"0A1 B", "A1 B"}) << "A1 B" << false << QStringList({"0A1 B", "A1 B"}) << 0;
+    // No first part holds a space, but the row of the code itself is current.
+    QTest::newRow("typed code with a space: its own row")
+        << QStringList({"0A1 B", "A1 B"}) << "A1 B" << false << QStringList({"0A1 B", "A1 B"}) << 1;
+    QTest::newRow("typed text with a space that is no code")
+        << QStringList({"0A1 B", "A1 B"}) << "1 B" << false << QStringList({"0A1 B", "A1 B"}) << 0;
     QTest::newRow("pinyin initials of the name")
         << QStringList({"001|中国银行", "002|长江证券", "003|重庆啤酒"}) << "yh" << false
         << QStringList({"001  (中国银行)"}) << 0;

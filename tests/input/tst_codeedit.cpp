@@ -1,4 +1,5 @@
 #include "RecordingPanel.h"
+#include "UserEdits.h"
 
 #include "input/CodeClock.h"
 #include <zuvaluation/CCodeEdit.h>
@@ -6,6 +7,7 @@
 #include <zuvaluation/platform/widgets/CLineEdit.h>
 #include <zuvaluation/platform/widgets/CMessageTip.h>
 
+#include <QClipboard>
 #include <QtTest>
 
 #include <climits>
@@ -55,6 +57,9 @@ private Q_SLOTS:
     void initWithEmptyPrefixEmpties();
     void typedCharactersAreReported();
     void overlongEntryIsRefusedOnce();
+    void overMaximumOneKeyOneTip_data();
+    void overMaximumOneKeyOneTip();
+    void noMaximumCutsNothing();
 
 private:
     std::unique_ptr<RecordingPanel> m_panel;
@@ -234,6 +239,71 @@ void TestCodeEdit::overlongEntryIsRefusedOnce()
     QCOMPARE(WQ::CMessageTip::shownCount(), 3);
     QCOMPARE(changes.count(), 3);
     QCOMPARE(m_edit->getText(), full);
+}
+
+void TestCodeEdit::overMaximumOneKeyOneTip_data()
+{
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("tips");
+    QTest::addColumn<int>("changes");
+
+    using namespace usertest;
+    QTestEventList atEnd;
+    atEnd.addKeyClick(Qt::Key_End);
+    const QString none;
+    QTest::newRow("Backspace shortens")
+        << thenKey(atEnd, Qt::Key_Backspace) << none << 59 << 0 << 1;
+    QTest::newRow("three selected replaced by one")
+        << thenType(selecting(4, 3), "_") << none << 58 << 0 << 1;
+    QTest::newRow("a key at the end: one tip") << thenType(atEnd, "B") << none << 60 << 1 << 1;
+    QTest::newRow("two keys: two tips") << thenType(atEnd, "BC") << none << 60 << 2 << 2;
+    QTest::newRow("a longer paste over a selection: one tip")
+        << thenKey(selecting(4, 1), Qt::Key_V, Qt::ControlModifier) << "XYZ" << 60 << 1 << 1;
+    QTest::newRow("cut to the maximum, then the next key refused")
+        << thenType(thenKey(selecting(0, 10), Qt::Key_X, Qt::ControlModifier), "Q") << none << 50
+        << 1 << 2;
+}
+
+void TestCodeEdit::overMaximumOneKeyOneTip()
+{
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, clipboard);
+    QFETCH(int, kept);
+    QFETCH(int, tips);
+    QFETCH(int, changes);
+
+    const QString legacy = QStringLiteral("LEGACY_CODE_") + QString(48, QLatin1Char('9'));
+    m_edit->setMaxSize(INT_MAX);
+    m_edit->setText(legacy);
+    m_edit->setMaxSize(50);
+    QGuiApplication::clipboard()->setText(clipboard);
+    WQ::CMessageTip::resetRecord();
+    QSignalSpy changed(m_edit, &CRegExpBaseEdit::sigTextChange);
+
+    events.simulate(m_edit->getLineEdit());
+    QCOMPARE(m_edit->getText().size(), kept);
+    QCOMPARE(m_edit->getLineEdit()->text(), m_edit->getText());
+    QCOMPARE(m_edit->getOrigText(), m_edit->getText());
+    QCOMPARE(WQ::CMessageTip::shownCount(), tips);
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(changed.last().at(0).toString(), m_edit->getText());
+    QCOMPARE(m_edit->codeChange(), m_edit->getText() != legacy);
+}
+
+void TestCodeEdit::noMaximumCutsNothing()
+{
+    m_edit->setMaxSize(INT_MAX);
+    const QString code = QString(40000, QLatin1Char('C'));
+    m_edit->setText(code);
+    QCOMPARE(m_edit->getText(), code);
+    QGuiApplication::clipboard()->setText(QString(40000, QLatin1Char('D')));
+    QTest::keyClick(m_edit->getLineEdit(), Qt::Key_End);
+    QTest::keyClick(m_edit->getLineEdit(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->getText().size(), 80000);
+    QCOMPARE(m_edit->checkErrors(), false);
+    QCOMPARE(WQ::CMessageTip::shownCount(), 0);
 }
 
 QTEST_MAIN(TestCodeEdit)

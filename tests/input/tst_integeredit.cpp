@@ -51,6 +51,8 @@ private Q_SLOTS:
     void checkErrors();
     void values_data();
     void values();
+    void valuesBeyond64Bits_data();
+    void valuesBeyond64Bits();
     void entryReading_data();
     void entryReading();
 
@@ -321,6 +323,11 @@ void TestIntegerEdit::checkErrors_data()
         << "" << true << 5LL << initialMax << 2 << 10 << pass;
     QTest::newRow("minus alone is no integer")
         << "-" << false << none << initialMax << INT_MAX << 10 << "请输入整数!";
+    QTest::newRow("Arabic-Indic digits are no integer")
+        << QString::fromUtf8("١٢٣") << false << none << initialMax << INT_MAX << 10
+        << "请输入整数!";
+    QTest::newRow("full-width digits set by the host are read as ASCII")
+        << QString::fromUtf8("１２３") << false << none << initialMax << INT_MAX << 10 << pass;
     QTest::newRow("letters are no integer")
         << "12a" << false << none << initialMax << INT_MAX << 10 << "请输入整数!";
     QTest::newRow("initial limits: -2147483648 is too long")
@@ -357,10 +364,10 @@ void TestIntegerEdit::checkErrors_data()
         << "-" + beyond << false << 0LL << none << INT_MAX << INT_MAX << "请输入不小于0的整数";
     QTest::newRow("beyond 64 bits leaves a range")
         << beyond << false << 0LL << 100LL << INT_MAX << INT_MAX << "请输入介于0与100之间的整数";
-    QTest::newRow("beyond 64 bits, positive, is not below a minimum")
-        << beyond << false << 5LL << none << INT_MAX << INT_MAX << pass;
-    QTest::newRow("beyond 64 bits without range falls to the length rule")
-        << beyond << false << none << none << INT_MAX << 10 << "请输入长度不大于10个字符的字符串";
+    QTest::newRow("beyond 64 bits, positive, with only a minimum is no integer")
+        << beyond << false << 5LL << none << INT_MAX << INT_MAX << "请输入整数!";
+    QTest::newRow("beyond 64 bits without range is no integer, before the length rule")
+        << beyond << false << none << none << INT_MAX << 10 << "请输入整数!";
 }
 
 void TestIntegerEdit::checkErrors()
@@ -408,53 +415,137 @@ void TestIntegerEdit::values()
     QCOMPARE(m_edit->getLongLong(), longValue);
 }
 
+void TestIntegerEdit::valuesBeyond64Bits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("typedIn");
+    QTest::addColumn<qlonglong>("minNum");
+    QTest::addColumn<qlonglong>("maxNum");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<qlonglong>("longValue");
+
+    const qlonglong none = LLONG_MAX;
+    const QString pass;
+    const QString notInteger = QStringLiteral("请输入整数!");
+    QTest::newRow("twenty nines, negative, no minimum")
+        << "-99999999999999999999" << true << none << none << notInteger << 0LL;
+    QTest::newRow("one below the 64-bit minimum")
+        << "-9223372036854775809" << true << none << none << notInteger << 0LL;
+    QTest::newRow("the 64-bit minimum itself")
+        << "-9223372036854775808" << true << none << none << pass << qlonglong(LLONG_MIN);
+    QTest::newRow("leading zeros do not count")
+        << "-00000000000000000000001" << true << none << none << pass << -1LL;
+    QTest::newRow("a minimum names its limit")
+        << "-99999999999999999999" << true << -5LL << none << "请输入不小于-5的整数" << 0LL;
+    QTest::newRow("a range names its limits")
+        << "-99999999999999999999" << true << -5LL << 5LL << "请输入介于-5与5之间的整数" << 0LL;
+    QTest::newRow("the 64-bit maximum typed")
+        << "9223372036854775807" << true << none << none << pass << qlonglong(LLONG_MAX);
+    QTest::newRow("one above the 64-bit maximum, set, no maximum")
+        << "9223372036854775808" << false << none << none << notInteger << 0LL;
+    QTest::newRow("one above the 64-bit maximum, set, with a minimum only")
+        << "9223372036854775808" << false << 0LL << none << notInteger << 0LL;
+    QTest::newRow("a maximum names its limit")
+        << "9223372036854775808" << false << none << 100LL << "请输入不大于100的整数" << 0LL;
+}
+
+void TestIntegerEdit::valuesBeyond64Bits()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, typedIn);
+    QFETCH(qlonglong, minNum);
+    QFETCH(qlonglong, maxNum);
+    QFETCH(QString, message);
+    QFETCH(qlonglong, longValue);
+
+    m_edit->setMaxNum(LLONG_MAX);
+    m_edit->setMaxSize(INT_MAX);
+    if (typedIn)
+        QTest::keyClicks(m_edit->getLineEdit(), text);
+    else
+        m_edit->setText(text);
+    QCOMPARE(m_edit->getText(), text);
+    m_edit->setMinNum(minNum);
+    m_edit->setMaxNum(maxNum);
+    QCOMPARE(m_edit->checkErrors(), !message.isEmpty());
+    QCOMPARE(m_edit->getError(), message);
+    QCOMPARE(m_edit->getLongLong(), longValue);
+}
+
 void TestIntegerEdit::entryReading_data()
 {
     QTest::addColumn<QString>("typedText");
+    QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("accepted");
+    QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<int>("shift");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("aboveMax");
 
-    QTest::newRow("separators of a typed text go") << "1,2345"
-                                                   << "1,234"
-                                                   << "12345" << 0 << false;
-    QTest::newRow("a long part without separators loses a digit") << "1234567"
-                                                                  << "1,234,567"
-                                                                  << "123567" << -1 << false;
-    QTest::newRow("two long parts lose a digit each") << "1234,5678"
-                                                      << "12,345,678"
-                                                      << "234678" << -2 << false;
-    QTest::newRow("pattern break brings the previous value back") << "12a"
-                                                                  << "12"
-                                                                  << "12" << -1 << false;
-    QTest::newRow("leading zero left by a deletion goes") << ",034"
-                                                          << "1,034"
-                                                          << "34" << 0 << false;
-    QTest::newRow("separator deletion leaving a leading zero") << "1034,567"
-                                                               << "1,034,567"
-                                                               << "34567" << -1 << false;
-    QTest::newRow("deletion above the maximum is kept") << "3,000,000,000"
-                                                        << "-3,000,000,000"
-                                                        << "3000000000" << 0 << false;
-    QTest::newRow("above the maximum") << "2,147,483,6470"
-                                       << "2,147,483,647"
-                                       << "2147483647" << -1 << true;
+    QTest::newRow("separators of a typed text go") << "1,2345" << 6 << "1,234" << 0 << "12345"
+                                                   << "12,345" << 6 << false << false;
+    QTest::newRow("one separator removed takes the digit before it")
+        << "1234,567" << 1 << "1,234,567" << 0 << "234567"
+        << "234,567" << 0 << false << false;
+    QTest::newRow("two separators gone at once take nothing with them")
+        << "1234567" << 0 << "1,234,567" << 0 << "1234567"
+        << "1,234,567" << 0 << false << false;
+    QTest::newRow("a moved separator takes nothing with it")
+        << "1234,5678" << 9 << "12,345,678" << 0 << "12345678"
+        << "12,345,678" << 10 << false << false;
+    QTest::newRow("a separator and a digit replaced by that digit take nothing more")
+        << "12345" << 2 << "12,345" << 2 << "12345"
+        << "12,345" << 3 << false << false;
+    QTest::newRow("a lone selected separator deleted takes the digit before it")
+        << "1234" << 1 << "1,234" << 1 << "234"
+        << "234" << 0 << false << false;
+    QTest::newRow("pattern break brings the previous value back") << "12a" << 3 << "12" << 0 << "12"
+                                                                  << "12" << 2 << true << false;
+    QTest::newRow("leading zero left by a deletion goes") << ",034" << 0 << "1,034" << 0 << "34"
+                                                          << "34" << 0 << false << false;
+    QTest::newRow("separator deletion leaving a leading zero")
+        << "1034,567" << 1 << "1,034,567" << 0 << "34567"
+        << "34,567" << 0 << false << false;
+    QTest::newRow("deletion above the maximum is kept")
+        << "3,000,000,000" << 0 << "-3,000,000,000" << 0 << "3000000000"
+        << "3,000,000,000" << 0 << false << false;
+    QTest::newRow("above the maximum")
+        << "2,147,483,6470" << 14 << "2,147,483,647" << 0 << "2147483647"
+        << "2,147,483,647" << 13 << true << true;
+    QTest::newRow("a shorter paste over a selection is no deletion: the maximum holds")
+        << "9999999999" << 10 << "1,234,567,890,123" << 17 << "1234567890123"
+        << "1,234,567,890,123" << 17 << true << true;
+    QTest::newRow("full-width digits read as ASCII, the cursor kept")
+        << QString::fromUtf8("1２３4") << 3 << "14" << 0 << "1234"
+        << "1,234" << 4 << false << false;
+    QTest::newRow("full-width minus") << QString::fromUtf8("－５") << 2 << "" << 0 << "-5"
+                                      << "-5" << 2 << false << false;
+    QTest::newRow("Arabic-Indic digit refused")
+        << QString::fromUtf8("12٣") << 3 << "12" << 0 << "12"
+        << "12" << 2 << true << false;
 }
 
 void TestIntegerEdit::entryReading()
 {
     QFETCH(QString, typedText);
+    QFETCH(int, cursor);
     QFETCH(QString, accepted);
+    QFETCH(int, selected);
     QFETCH(QString, value);
-    QFETCH(int, shift);
+    QFETCH(QString, shown);
+    QFETCH(int, place);
+    QFETCH(bool, refused);
     QFETCH(bool, aboveMax);
 
     const zuvaluation::detail::IntegerEntry entry =
-        zuvaluation::detail::readIntegerEntry(typedText, accepted, true, QStringLiteral("^-?\\d+$"),
-                                              2147483647, true);
+        zuvaluation::detail::readIntegerEntry(typedText, cursor, accepted, selected, true,
+                                              QStringLiteral("^-?\\d+$"), 2147483647, true);
     QCOMPARE(entry.value, value);
-    QCOMPARE(entry.cursorShift, shift);
+    QCOMPARE(entry.shown, shown);
+    QCOMPARE(entry.cursor, place);
+    QCOMPARE(entry.refused, refused);
     QCOMPARE(entry.aboveMax, aboveMax);
 }
 

@@ -1,10 +1,14 @@
 #include "RecordingPanel.h"
+#include "UserEdits.h"
 
 #include "input/CRegExpEdit.h"
+#include <zuvaluation/CCodeEdit.h>
+#include <zuvaluation/CIntegerEdit.h>
 #include <zuvaluation/CRegExpBaseEdit.h>
 
 #include <zuvaluation/platform/widgets/CMessageTip.h>
 
+#include <QClipboard>
 #include <QtTest>
 
 #include <climits>
@@ -25,6 +29,12 @@ private Q_SLOTS:
     void overlongEntryIsRefusedOnce_data();
     void overlongEntryIsRefusedOnce();
     void noMaximumLetsLongTextThrough();
+    void overMaximumCanBeShortened_data();
+    void overMaximumCanBeShortened();
+    void noMaximumCutsNothing_data();
+    void noMaximumCutsNothing();
+    void tipOnlyForAVisibleEdit_data();
+    void tipOnlyForAVisibleEdit();
     void numberToThousands_data();
     void numberToThousands();
     void leftPressSignalsWithTheEventAtHand();
@@ -187,6 +197,172 @@ void TestRegExpBaseEdit::noMaximumLetsLongTextThrough()
     QCOMPARE(m_edit->getText(), longText);
     QCOMPARE(WQ::CMessageTip::shownCount(), 0);
     QCOMPARE(m_edit->checkError(), false);
+}
+
+void TestRegExpBaseEdit::overMaximumCanBeShortened_data()
+{
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("tips");
+
+    using namespace usertest;
+    QTestEventList atEnd;
+    atEnd.addKeyClick(Qt::Key_End);
+    const QString none;
+    QTest::newRow("Backspace at the end") << thenKey(atEnd, Qt::Key_Backspace) << none << 59 << 0;
+    QTest::newRow("Delete at the start")
+        << thenKey(selecting(0, 0), Qt::Key_Delete) << none << 59 << 0;
+    QTest::newRow("twenty selected and deleted, now under the maximum")
+        << thenKey(selecting(5, 20), Qt::Key_Delete) << none << 40 << 0;
+    QTest::newRow("five selected replaced by one")
+        << thenType(selecting(3, 5), "x") << none << 56 << 0;
+    QTest::newRow("one selected replaced by one: not longer")
+        << thenType(selecting(3, 1), "x") << none << 60 << 0;
+    QTest::newRow("two selected pasted over with three: longer, refused")
+        << thenKey(selecting(3, 2), Qt::Key_V, Qt::ControlModifier) << "xyz" << 60 << 1;
+    QTest::newRow("five selected pasted over with three")
+        << thenKey(selecting(3, 5), Qt::Key_V, Qt::ControlModifier) << "xyz" << 58 << 0;
+    QTest::newRow("a character at the end is refused") << thenType(atEnd, "x") << none << 60 << 1;
+    QTest::newRow("shortened, then lengthened while still over: refused")
+        << thenType(thenKey(thenKey(atEnd, Qt::Key_Backspace), Qt::Key_Backspace), "x") << none
+        << 58 << 1;
+    QTest::newRow("all replaced by one") << thenType(selecting(0, 60), "x") << none << 1 << 0;
+}
+
+void TestRegExpBaseEdit::overMaximumCanBeShortened()
+{
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, clipboard);
+    QFETCH(int, kept);
+    QFETCH(int, tips);
+
+    // A value set before a lower maximum, as a host loading an older record does.
+    QString legacy;
+    for (int i = 0; i < 60; ++i)
+        legacy += QChar('a' + i % 26);
+    m_edit->setMaxSize(INT_MAX);
+    m_edit->setText(legacy);
+    m_edit->setMaxSize(50);
+    QGuiApplication::clipboard()->setText(clipboard);
+    WQ::CMessageTip::resetRecord();
+
+    events.simulate(m_edit->getLineEdit());
+    QCOMPARE(m_edit->getText().size(), kept);
+    QCOMPARE(m_edit->getLineEdit()->text(), m_edit->getText());
+    QCOMPARE(m_edit->getOrigText(), m_edit->getText());
+    QCOMPARE(WQ::CMessageTip::shownCount(), tips);
+    if (tips > 0)
+        QCOMPARE(WQ::CMessageTip::lastTip().text, QStringLiteral("长度不能超过50个字符"));
+    // The check still tells the host that the text is too long.
+    QCOMPARE(m_edit->checkError(), kept > 50);
+}
+
+void TestRegExpBaseEdit::noMaximumCutsNothing_data()
+{
+    QTest::addColumn<int>("maxSize");
+    QTest::addColumn<int>("setLength");
+    QTest::addColumn<int>("pasteLength");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<int>("tips");
+
+    const int none = INT_MAX;
+    QTest::newRow("40,000 set") << none << 40000 << 0 << 40000 << 0;
+    QTest::newRow("40,000 pasted") << none << 0 << 40000 << 40000 << 0;
+    QTest::newRow("a paste beyond 32,767 onto a long text") << none << 30000 << 5000 << 35000 << 0;
+    QTest::newRow("maximum 40,000: 40,000 set") << 40000 << 40000 << 0 << 40000 << 0;
+    QTest::newRow("maximum 40,000: a paste beyond it refused, not cut")
+        << 40000 << 39000 << 2000 << 39000 << 1;
+}
+
+void TestRegExpBaseEdit::noMaximumCutsNothing()
+{
+    QFETCH(int, maxSize);
+    QFETCH(int, setLength);
+    QFETCH(int, pasteLength);
+    QFETCH(int, kept);
+    QFETCH(int, tips);
+
+    m_edit->setMaxSize(maxSize);
+    m_edit->setText(QString(setLength, QLatin1Char('s')));
+    QGuiApplication::clipboard()->setText(QString(pasteLength, QLatin1Char('p')));
+    QTest::keyClick(m_edit->getLineEdit(), Qt::Key_End);
+    if (pasteLength > 0)
+        QTest::keyClick(m_edit->getLineEdit(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->getText().size(), kept);
+    QCOMPARE(m_edit->getLineEdit()->text().size(), kept);
+    QCOMPARE(WQ::CMessageTip::shownCount(), tips);
+    // Typing goes on past QLineEdit's default limit.
+    if (maxSize == INT_MAX) {
+        QTest::keyClicks(m_edit->getLineEdit(), "xyz");
+        QCOMPARE(m_edit->getText().size(), kept + 3);
+        QVERIFY(m_edit->getText().endsWith(QLatin1String("xyz")));
+    }
+}
+
+void TestRegExpBaseEdit::tipOnlyForAVisibleEdit_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("onScreen");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("tip");
+
+    const QString tooLong = QStringLiteral("长度不能超过3个字符");
+    QTest::newRow("text input, form filled before it is shown") << "text" << false << "abcd"
+                                                                << "abc" << QString();
+    QTest::newRow("text input on screen") << "text" << true << "abcd"
+                                          << "abc" << tooLong;
+    QTest::newRow("code input, not shown") << "code" << false << "ABCD"
+                                           << "ABC" << QString();
+    QTest::newRow("code input on screen") << "code" << true << "ABCD"
+                                          << "ABC" << tooLong;
+    QTest::newRow("integer input, not shown") << "integer" << false << "1000"
+                                              << "100" << QString();
+    QTest::newRow("integer input on screen") << "integer" << true << "1000"
+                                             << "100" << QStringLiteral("请输入不大于100的整数");
+}
+
+void TestRegExpBaseEdit::tipOnlyForAVisibleEdit()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, onScreen);
+    QFETCH(QString, refused);
+    QFETCH(QString, kept);
+    QFETCH(QString, tip);
+
+    RecordingPanel form;
+    CRegExpBaseEdit* edit = nullptr;
+    if (kind == QLatin1String("code")) {
+        edit = new zuvaluation::CCodeEdit(1, &form, true);
+    } else if (kind == QLatin1String("integer")) {
+        auto* integer = new zuvaluation::CIntegerEdit(1, &form, true);
+        integer->setMaxNum(100);
+        edit = integer;
+    } else {
+        edit = new CRegExpBaseEdit(1, &form, true);
+    }
+    edit->setGeometry(0, 0, 200, 26);
+    edit->setMaxSize(3);
+    edit->getLineEdit()->setText(kept);
+    if (onScreen) {
+        form.resize(220, 40);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    WQ::CMessageTip::resetRecord();
+
+    // The host fills the form: a value the edit refuses.
+    edit->getLineEdit()->setText(refused);
+    QCOMPARE(edit->getLineEdit()->text(), kept);
+    QCOMPARE(WQ::CMessageTip::shownCount(), tip.isEmpty() ? 0 : 1);
+    QCOMPARE(WQ::CMessageTip::lastTip().text, tip);
+    if (!tip.isEmpty()) {
+        QWidget* window = WQ::CMessageTip::tipWindow();
+        QVERIFY(window->isVisible());
+        QVERIFY(window->geometry().top() >= edit->getLineEdit()->mapToGlobal(QPoint()).y());
+    }
+    WQ::CMessageTip::hideTip();
 }
 
 void TestRegExpBaseEdit::numberToThousands_data()

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <climits>
+
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
 using zuvaluation::CBaseHeaderWidget;
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void initBtnKeepsBoxWithText();
     void deliversNoEvents();
     void deletedHostWidgetsAreSkipped();
+    void absurdHostValuesSaturate_data();
+    void absurdHostValuesSaturate();
 };
 
 void TestBaseHeaderWidget::placement_data()
@@ -457,6 +461,41 @@ void TestBaseHeaderWidget::deletedHostWidgetsAreSkipped()
     header.resize(400, 300);
     header.initBtn();
     QVERIFY(!header.grab().isNull());
+}
+
+void TestBaseHeaderWidget::absurdHostValuesSaturate_data()
+{
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<int>("secondHeight");
+    QTest::newRow("huge padding") << INT_MAX << 0;
+    QTest::newRow("huge second height") << 5 << INT_MAX;
+    QTest::newRow("both huge") << INT_MAX << INT_MAX;
+    QTest::newRow("most negative padding") << INT_MIN << 0;
+}
+
+// A host's absurd value must not overflow the geometry arithmetic (the sanitizer build stops
+// on any overflow): the centre widget is placed out of sight instead of wrapping round.
+void TestBaseHeaderWidget::absurdHostValuesSaturate()
+{
+    QFETCH(int, padding);
+    QFETCH(int, secondHeight);
+    QWidget window;
+    auto* header = new CBaseHeaderWidget(&window);
+    header->setTitle(QStringLiteral("清算表"));
+    header->resize(400, 200);
+    auto* box = new WQ::CCheckBox(3, QStringLiteral("全部"), header);
+    header->addCheckBox(box);
+    auto* centre = new QWidget(header);
+    header->setCenterWidget(centre);
+    header->setCenterWidgetPadding(padding);
+    header->addSecondHight(secondHeight);
+    header->resize(401, 201);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    header->grab();
+    const QPoint at = centre->pos();
+    QVERIFY2(at.x() < 0 || at.x() >= header->width() || at.y() >= header->height(),
+             qPrintable(QStringLiteral("centre widget at %1, %2").arg(at.x()).arg(at.y())));
 }
 
 QTEST_MAIN(TestBaseHeaderWidget)

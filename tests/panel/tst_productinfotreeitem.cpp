@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <climits>
+
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
 using zuvaluation::CProductInfoTreeItemWidget;
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void eventsAreConsumed();
     void expandImage();
     void textChangeKeepsLayout();
+    void absurdIndentSaturates_data();
+    void absurdIndentSaturates();
 };
 
 void TestProductInfoTreeItem::layout_data()
@@ -228,6 +232,30 @@ void TestProductInfoTreeItem::textChangeKeepsLayout()
     QCOMPARE(row.text->pos(), before);
     QTest::mousePress(&row.widget, Qt::LeftButton, {}, QPoint(250, 13));
     QCOMPARE(row.clicks.takeFirst().at(1).toString(), QStringLiteral("嘉实"));
+}
+
+void TestProductInfoTreeItem::absurdIndentSaturates_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("largest") << INT_MAX;
+    QTest::newRow("smallest") << INT_MIN;
+}
+
+// The text sits after the indent and the check box; an absurd indent must not overflow that
+// sum (the sanitizer build stops on any overflow).
+void TestProductInfoTreeItem::absurdIndentSaturates()
+{
+    QFETCH(int, width);
+    CProductInfoTreeItemWidget item(1, QStringLiteral("稳健收益"), nullptr);
+    item.resize(300, 30);
+    item.setCheckBoxEnabled(true);
+    item.setTextLeftWidth(width);
+    item.resize(301, INT_MAX / 2);
+    item.grab(QRect(0, 0, 300, 30));
+    // Placed at the far end, not wrapped round to the other side.
+    const auto* box = item.findChild<WQ::CCheckBox*>();
+    QVERIFY(box);
+    QCOMPARE(box->x(), width);
 }
 
 QTEST_MAIN(TestProductInfoTreeItem)

@@ -64,6 +64,28 @@ void TestPickerLoading::loadRules_data()
         << Records{{field(1, 5, "b"), field(2, 5, "a"), field(3, 5, "b")}} << "b" << none << ""
         << QStringList{"a", "b"} << "b"
         << "b" << qlonglong(3);
+    // Codes that share long prefixes or end early, and units above the ASCII range, one of
+    // them half of a surrogate pair: UTF-16 code unit order, as QMap keeps it.
+    QTest::newRow("code order of long, short and wide codes")
+        << int(zuvaluation::DataType::ClearTableField)
+        << Records{{field(1, 5, "T0123_ZQDM"), field(2, 5, "T01"), field(3, 5, "T0123_A"),
+                    field(4, 5, "\xEF\xBF\xBF"), field(5, 5, "T0"), field(6, 5, "ABC"),
+                    field(7, 5, "\xF0\x90\x90\x80"), field(8, 5, "A"), field(9, 5, "\xC3\xA9"),
+                    field(10, 5, "AB"), field(11, 5, "T0123")}}
+        << "" << none << ""
+        << QStringList{"A",
+                       "AB",
+                       "ABC",
+                       "T0",
+                       "T01",
+                       "T0123",
+                       "T0123_A",
+                       "T0123_ZQDM",
+                       QString::fromUtf8("\xC3\xA9"),
+                       QString::fromUtf8("\xF0\x90\x90\x80"),
+                       QString::fromUtf8("\xEF\xBF\xBF")}
+        << ""
+        << "" << qlonglong(-1);
     QTest::newRow("shown code is checked again and reported")
         << int(zuvaluation::DataType::ClearTableField) << ab << "B" << none << ""
         << QStringList{"A", "B", "C"} << "B"

@@ -78,8 +78,9 @@ void TestPickerSelection::setItem_data()
     QTest::addColumn<qlonglong>("id");
 
     QTest::newRow("candidate") << "1002" << false << "1002" << kAccepted << qlonglong(11);
-    // The list accepts what a candidate contains, so a part of a code is taken too.
-    QTest::newRow("part of a candidate") << "100" << false << "100" << kAccepted << qlonglong(-1);
+    // The list accepts what a candidate contains, so a part of a code is taken too; but it is
+    // no item, so it is not shown as chosen.
+    QTest::newRow("part of a candidate") << "100" << false << "100" << kDefault << qlonglong(-1);
     QTest::newRow("unknown") << "2001" << false << "" << kDefault << qlonglong(-1);
     QTest::newRow("unknown, ignore error")
         << "2001" << true << "2001" << kAccepted << qlonglong(-1);
@@ -146,13 +147,15 @@ void TestPickerSelection::editingFinished_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ignoreError");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("color");
 
-    QTest::newRow("candidate") << "1001" << false << true;
-    QTest::newRow("contained in candidates") << "100" << false << true;
-    QTest::newRow("unknown") << "Z" << false << false;
-    QTest::newRow("unknown, ignore error") << "Z" << true << true;
-    QTest::newRow("empty") << "" << false << false;
-    QTest::newRow("a letter no candidate holds") << "a" << false << false;
+    QTest::newRow("candidate") << "1001" << false << true << kAccepted;
+    // Kept, but a fragment is no chosen item: the colour of text being edited.
+    QTest::newRow("fragment contained in candidates") << "100" << false << true << kDefault;
+    QTest::newRow("unknown") << "Z" << false << false << kDefault;
+    QTest::newRow("unknown, ignore error") << "Z" << true << true << kAccepted;
+    QTest::newRow("empty") << "" << false << false << kDefault;
+    QTest::newRow("a letter no candidate holds") << "a" << false << false << kDefault;
 }
 
 void TestPickerSelection::editingFinished()
@@ -160,6 +163,7 @@ void TestPickerSelection::editingFinished()
     QFETCH(QString, text);
     QFETCH(bool, ignoreError);
     QFETCH(bool, accepted);
+    QFETCH(QString, color);
 
     Loaded loaded;
     OpenEdit& edit = *loaded.edit;
@@ -172,8 +176,8 @@ void TestPickerSelection::editingFinished()
     const QString selected = accepted ? text : QString();
     QCOMPARE(edit.getItemCode(), selected);
     QCOMPARE(edit.getLineEdit()->text(), selected);
-    QCOMPARE(edit.getLineEdit()->colorKey(), accepted ? kAccepted : kDefault);
-    QCOMPARE(edit.getLineEdit()->labelColor(), accepted ? kAccepted : kDefault);
+    QCOMPARE(edit.getLineEdit()->colorKey(), color);
+    QCOMPARE(edit.getLineEdit()->labelColor(), color);
     QCOMPARE(edit.getLineEdit()->geometry(), edit.rect());
     if (accepted) {
         QCOMPARE(loaded.host.events().size(), 0);

@@ -75,8 +75,12 @@ private Q_SLOTS:
     void isInByPy();
     void precomputedMatchesLikeIsInByPy_data() { isInByPy_data(); }
     void precomputedMatchesLikeIsInByPy();
+    void traditionalAndMixedScript_data();
+    void traditionalAndMixedScript();
     void initialMask_data();
     void initialMask();
+    void offeredSymbols_data();
+    void offeredSymbols();
     void query_data();
     void query();
     void randomTextsFollowTheRule();
@@ -227,6 +231,86 @@ void TestPinyin::precomputedMatchesLikeIsInByPy()
     QCOMPARE(initials.matches(typed), expected);
 }
 
+// Traditional characters offer the initials of their simplified forms too, and erhua's 儿 is
+// also R; names mix both scripts, letters and brackets.
+void TestPinyin::traditionalAndMixedScript_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("expected");
+
+    const struct
+    {
+        const char* text;
+        const char* typed;
+        bool expected;
+    } cases[] = {
+        // Readings that only the simplified form has in the dictionaries.
+        {"調整", "TZ", true},
+        {"調整", "DZ", true},
+        {"給付", "JF", true},
+        {"給付", "GF", true},
+        {"供給", "GJ", true},
+        {"供給", "GG", true},
+        {"地殼", "DQ", true},
+        {"地殼", "DK", true},
+        {"牙齦", "YY", true},
+        {"牙齦", "YK", true},
+        {"冷軋", "LZ", true},
+        {"冷軋", "LY", true},
+        {"剎那", "CN", true},
+        {"剎那", "SN", true},
+        {"單于", "CY", true},
+        {"單位", "DW", true},
+        {"銀行", "YH", true},
+        {"銀行", "YX", true},
+        {"長江", "ZJ", true},
+        {"重慶", "CQ", true},
+        {"廈門", "SM", true},
+        {"會計", "KJ", true},
+        {"債券", "ZQ", true},
+        {"臺灣", "TW", true},
+        {"乾燥", "GZ", true},
+        {"乾隆", "QL", true},
+        // Erhua: 儿 and 兒 are read r in the frequency count, and still offer E.
+        {"一点儿", "YDR", true},
+        {"一点儿", "YDE", true},
+        {"一點兒", "YDR", true},
+        {"一點兒", "YDE", true},
+        // Mixed-script names.
+        {"中國銀行（香港）", "ZGYHXG", true},
+        {"国泰君安證券", "GTJAZQ", true},
+        {"華夏基金管理有限公司", "HXJJGLYXGS", true},
+        {"招商銀行-深圳分行", "ZSYHSZFH", true},
+        {"滙豐晉信", "HFJX", true},
+        {"匯豐銀行", "HFYH", true},
+        {"嘉實基金 A 類", "JSJJAL", true},
+        {"中銀國際證券", "GJZQ", true},
+        {"富邦華一銀行", "FBHY", true},
+        {"南方東英A股ETF", "DYAGETF", true},
+        // No reading that neither form has; contiguous runs only, as ever.
+        {"調整", "XZ", false},
+        {"會計", "GJ", false},
+        {"給付", "GP", false},
+        {"剎那", "ZN", false},
+        {"供給", "GGJ", false},
+        {"中國銀行（香港）", "ZGXG", false},
+        {"國泰君安證券", "GTZQ", false},
+    };
+    for (const auto& c : cases)
+        QTest::addRow("%s %s", c.text, c.typed)
+            << QString::fromUtf8(c.text) << QString::fromUtf8(c.typed) << c.expected;
+}
+
+void TestPinyin::traditionalAndMixedScript()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    QFETCH(bool, expected);
+    QCOMPARE(WQ::isInByPy(text, typed), expected);
+    QCOMPARE(WQ::CPinyinInitials(text).matches(typed), expected);
+}
+
 void TestPinyin::initialMask_data()
 {
     QTest::addColumn<uint>("codePoint");
@@ -236,6 +320,10 @@ void TestPinyin::initialMask_data()
     QTest::addRow("长 two readings") << 0x957Fu << uint(lettersMask("CZ"));
     QTest::addRow("银 one reading") << 0x94F6u << uint(lettersMask("Y"));
     QTest::addRow("〇 from the override list") << 0x3007u << uint(lettersMask("L"));
+    QTest::addRow("调 simplified") << 0x8C03u << uint(lettersMask("DT"));
+    QTest::addRow("調 takes T from 调") << 0x8ABFu << uint(lettersMask("DT"));
+    QTest::addRow("殼 takes Q from 壳") << 0x6BBCu << uint(lettersMask("KQ"));
+    QTest::addRow("儿 r from the frequency count") << 0x513Fu << uint(lettersMask("ER"));
     QTest::addRow("𰻝 U+30EDD") << 0x30EDDu << uint(lettersMask("B"));
     QTest::addRow("鿍 U+9FCD") << 0x9FCDu << uint(lettersMask("G"));
     QTest::addRow("ASCII lower case") << uint('q') << uint(lettersMask("Q"));
@@ -252,6 +340,35 @@ void TestPinyin::initialMask()
     QFETCH(uint, codePoint);
     QFETCH(uint, expected);
     QCOMPARE(uint(WQ::pinyinInitialMask(codePoint)), expected);
+}
+
+void TestPinyin::offeredSymbols_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbols"); // letters upper-case, then digits
+
+    QTest::addRow("empty") << QString() << QString();
+    QTest::addRow("every reading of a character") << QStringLiteral("银行") << "HXY";
+    QTest::addRow("letters and digits of both widths") << QStringLiteral("a股１-9") << "AG19";
+    QTest::addRow("characters without initials") << QStringLiteral("·（é）") << QString();
+}
+
+void TestPinyin::offeredSymbols()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, symbols);
+    quint64 expected = 0;
+    for (const QChar c : symbols)
+        expected |= quint64(1) << (c.isDigit() ? 26 + c.digitValue() : c.unicode() - 'A');
+    const WQ::CPinyinInitials initials(text);
+    QCOMPARE(initials.offered(), expected);
+    // A query needing a symbol outside the mask never matches.
+    for (int bit = 0; bit < 36; ++bit) {
+        if (expected & (quint64(1) << bit))
+            continue;
+        const QString typed = bit < 26 ? QString(QChar('A' + bit)) : QString::number(bit - 26);
+        QVERIFY2(!initials.matches(typed), qPrintable(typed));
+    }
 }
 
 void TestPinyin::query_data()

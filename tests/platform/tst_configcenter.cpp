@@ -4,6 +4,8 @@
 
 #include <boost/make_shared.hpp>
 
+#include <limits>
+
 namespace {
 
 se::CConfigCenter* center()
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void refusesWholeAndNamesThePlace_data();
     void refusesWholeAndNamesThePlace();
     void unreadableFileIsRefused();
+    void identifiersAndTextsAreKeptExactly_data();
+    void identifiersAndTextsAreKeptExactly();
 };
 
 void TestConfigCenter::loadsRecordsInOrder()
@@ -90,6 +94,63 @@ void TestConfigCenter::refusesWholeAndNamesThePlace_data()
         << QByteArray(
                R"({"clearSubConfigs": [{"id": "x1", "configId": 1, "code": "c", "name": "n"}]})")
         << QStringLiteral("bad.json: clearSubConfigs[0]: field \"id\" is not a 64-bit integer");
+    QTest::newRow("number id 2^53 + 1, which a double cannot hold")
+        << QByteArray(R"({"clearTables": [{"id": 9007199254740993, "displayText": "t"}]})")
+        << QStringLiteral("bad.json: clearTables[0]: field \"id\" is not an integer (large "
+                          "identifiers are written as decimal strings)");
+    QTest::newRow("number id 2^53, which 2^53 + 1 also reads as")
+        << QByteArray(R"({"clearTables": [{"id": 9007199254740992, "displayText": "t"}]})")
+        << QStringLiteral("bad.json: clearTables[0]: field \"id\" is not an integer");
+    QTest::newRow("negative number id -2^53")
+        << QByteArray(
+               R"({"clearTableFields": [{"id": 1, "tableId": -9007199254740992, "displayText": "f"}]})")
+        << QStringLiteral("bad.json: clearTableFields[0]: field \"tableId\" is not an integer");
+    QTest::newRow("number id in exponent form beyond 2^53")
+        << QByteArray(R"({"clearTables": [{"id": 1e17, "displayText": "t"}]})")
+        << QStringLiteral("bad.json: clearTables[0]: field \"id\" is not an integer");
+    QTest::newRow("string id with blanks")
+        << QByteArray(R"({"clearTables": [{"id": " 7 ", "displayText": "t"}]})")
+        << QStringLiteral("bad.json: clearTables[0]: field \"id\" is not a 64-bit integer");
+    QTest::newRow("string id with a plus sign")
+        << QByteArray(R"({"desTables": [{"id": 1, "parentId": " +12 ", "displayText": "d"}]})")
+        << QStringLiteral("bad.json: desTables[0]: field \"parentId\" is not a 64-bit integer");
+    QTest::newRow("string id +12 without blanks")
+        << QByteArray(R"({"clearTables": [{"id": "+12", "displayText": "t"}]})")
+        << QStringLiteral("bad.json: clearTables[0]: field \"id\" is not a 64-bit integer");
+    QTest::newRow("string id with a trailing blank")
+        << QByteArray(R"({"clearTables": [{"id": "12 ", "displayText": "t"}]})")
+        << QStringLiteral("bad.json: clearTables[0]: field \"id\" is not a 64-bit integer");
+    QTest::newRow("empty string id")
+        << QByteArray(R"({"clearTables": [{"id": "", "displayText": "t"}]})")
+        << QStringLiteral("bad.json: clearTables[0]: field \"id\" is not a 64-bit integer");
+    QTest::newRow("string id beyond 64 bits")
+        << QByteArray(R"({"clearTables": [{"id": "9223372036854775808", "displayText": "t"}]})")
+        << QStringLiteral("bad.json: clearTables[0]: field \"id\" is not a 64-bit integer");
+    QTest::newRow("string id with full-width digits")
+        << QByteArray(R"({"clearTables": [{"id": "１２", "displayText": "t"}]})")
+        << QStringLiteral("bad.json: clearTables[0]: field \"id\" is not a 64-bit integer");
+    QTest::newRow("lone high surrogate inside a name")
+        << QByteArray(R"({"clearConfigs": [{"id": 1, "code": "c", "name": "A\ud800B"}]})")
+        << QStringLiteral(
+               "bad.json: clearConfigs[0]: field \"name\" holds a lone surrogate \\ud800 at "
+               "character 2");
+    QTest::newRow("lone low surrogate in a later record")
+        << QByteArray(R"({"clearTables": [{"id": 1, "displayText": "a"},
+                                          {"id": 2, "displayText": "\udc01"}]})")
+        << QStringLiteral("bad.json: clearTables[1]: field \"displayText\" holds a lone "
+                          "surrogate \\udc01 at character 1");
+    QTest::newRow("high surrogate at the end")
+        << QByteArray(
+               R"({"clearSubConfigs": [{"id": 1, "configId": 1, "code": "x\ud83d", "name": "n"}]})")
+        << QStringLiteral("bad.json: clearSubConfigs[0]: field \"code\" holds a lone surrogate "
+                          "\\ud83d at character 2");
+    QTest::newRow("surrogate written out as UTF-8 bytes")
+        << QByteArray("{\"clearTables\": [{\"id\": 1, \"displayText\": \"A\xed\xa0\x80\"}]}")
+        << QStringLiteral("bad.json: line 1, column");
+    QTest::newRow("pair in the wrong order")
+        << QByteArray(R"({"desTables": [{"id": 1, "parentId": 1, "displayText": "\ude00\ud83d"}]})")
+        << QStringLiteral("bad.json: desTables[0]: field \"displayText\" holds a lone "
+                          "surrogate \\ude00 at character 1");
 }
 
 void TestConfigCenter::refusesWholeAndNamesThePlace()
@@ -113,6 +174,52 @@ void TestConfigCenter::unreadableFileIsRefused()
     QString error;
     QVERIFY(!center()->loadFile("/nonexistent/data.json", &error));
     QVERIFY2(error.startsWith("/nonexistent/data.json: cannot be read"), qPrintable(error));
+}
+
+void TestConfigCenter::identifiersAndTextsAreKeptExactly_data()
+{
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<qint64>("expectedId");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("expectedText");
+
+    QTest::newRow("largest exact number id, 2^53 - 1")
+        << QByteArray("9007199254740991") << Q_INT64_C(9007199254740991) << QByteArray("\"t\"")
+        << QStringLiteral("t");
+    QTest::newRow("smallest exact number id")
+        << QByteArray("-9007199254740991") << Q_INT64_C(-9007199254740991) << QByteArray("\"t\"")
+        << QStringLiteral("t");
+    QTest::newRow("2^53 + 1 as a string")
+        << QByteArray("\"9007199254740993\"") << Q_INT64_C(9007199254740993) << QByteArray("\"t\"")
+        << QStringLiteral("t");
+    QTest::newRow("negative string id")
+        << QByteArray("\"-12\"") << Q_INT64_C(-12) << QByteArray("\"t\"") << QStringLiteral("t");
+    QTest::newRow("smallest 64-bit string id")
+        << QByteArray("\"-9223372036854775808\"") << std::numeric_limits<qint64>::min()
+        << QByteArray("\"t\"") << QStringLiteral("t");
+    QTest::newRow("surrogate pair by escapes")
+        << QByteArray("7") << Q_INT64_C(7) << QByteArray("\"A\\ud83d\\ude00B\"")
+        << QString::fromUtf8("A😀B");
+    QTest::newRow("character beyond the BMP written out")
+        << QByteArray("7") << Q_INT64_C(7) << QByteArray("\"𠀀表\"") << QString::fromUtf8("𠀀表");
+}
+
+void TestConfigCenter::identifiersAndTextsAreKeptExactly()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(qint64, expectedId);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, expectedText);
+
+    const QByteArray json =
+        "{\"clearTables\": [{\"id\": " + id + ", \"displayText\": " + text + "}]}";
+    QString error;
+    QVERIFY2(center()->loadJson(json, "exact.json", &error), qPrintable(error));
+    std::vector<boost::shared_ptr<hhservice::CClearTableConfig>> tables;
+    center()->getClearMgr()->getClearTable(tables);
+    QCOMPARE(int(tables.size()), 1);
+    QCOMPARE(qint64(tables[0]->getId()), expectedId);
+    QCOMPARE(QString::fromStdString(tables[0]->getDisplayText()), expectedText);
 }
 
 QTEST_GUILESS_MAIN(TestConfigCenter)

@@ -9,6 +9,7 @@
 
 #include <zuvaluation/platform/resources/CUiResource.h>
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -39,6 +40,10 @@ private Q_SLOTS:
     void widgetListLetsClicksThroughItsGaps();
     void labelClickShowsNextLabelAndDelivers235();
     void messageTipIsShownAndRecorded();
+    void messageTipOnlyAtAVisibleAnchor_data();
+    void messageTipOnlyAtAVisibleAnchor();
+    void lineEditCutsNoText_data();
+    void lineEditCutsNoText();
     void simpleTextWidgetSizesItselfUnlessFixed();
     void pushButtonPaintsHoverWhileTheMouseIsOver();
 };
@@ -173,6 +178,77 @@ void TestToolkitWidgets::messageTipIsShownAndRecorded()
     WQ::CMessageTip::showTip(nullptr, WQ::Align_Bottom, "x", 3, 300);
     QCOMPARE(WQ::CMessageTip::shownCount(), 1);
     WQ::CMessageTip::hideTip();
+}
+
+void TestToolkitWidgets::messageTipOnlyAtAVisibleAnchor_data()
+{
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<bool>("anchorHidden");
+    QTest::addColumn<bool>("tipShown");
+
+    QTest::newRow("in a window not shown yet") << false << false << false;
+    QTest::newRow("hidden in a shown window") << true << true << false;
+    QTest::newRow("on screen") << true << false << true;
+}
+
+void TestToolkitWidgets::messageTipOnlyAtAVisibleAnchor()
+{
+    QFETCH(bool, windowShown);
+    QFETCH(bool, anchorHidden);
+    QFETCH(bool, tipShown);
+
+    WQ::CMessageTip::resetRecord();
+    WQ::CMessageTip::hideTip();
+    QWidget window;
+    window.setGeometry(200, 150, 300, 100);
+    auto* anchor = new QWidget(&window);
+    anchor->setGeometry(40, 30, 100, 20);
+    anchor->setHidden(anchorHidden);
+    if (windowShown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    WQ::CMessageTip::showTip(anchor, WQ::Align_Bottom, "请输入不大于100的整数", 3, 300);
+    QCOMPARE(WQ::CMessageTip::shownCount(), tipShown ? 1 : 0);
+    QWidget* tip = WQ::CMessageTip::tipWindow();
+    QCOMPARE(tip && tip->isVisible(), tipShown);
+    if (tipShown) {
+        // Under the anchor, not in the corner of the screen.
+        const QPoint at = anchor->mapToGlobal(QPoint(0, anchor->height()));
+        QVERIFY2(tip->y() >= at.y() && tip->x() >= at.x() - 1,
+                 qPrintable(QStringLiteral("tip at %1,%2, anchor bottom at %3,%4")
+                                .arg(tip->x())
+                                .arg(tip->y())
+                                .arg(at.x())
+                                .arg(at.y())));
+    }
+    WQ::CMessageTip::hideTip();
+}
+
+void TestToolkitWidgets::lineEditCutsNoText_data()
+{
+    QTest::addColumn<int>("setLength");
+    QTest::addColumn<int>("pasteLength");
+
+    QTest::newRow("40,000 set") << 40000 << 0;
+    QTest::newRow("40,000 pasted") << 0 << 40000;
+    QTest::newRow("a paste that passes 32,767") << 32000 << 1000;
+}
+
+void TestToolkitWidgets::lineEditCutsNoText()
+{
+    QFETCH(int, setLength);
+    QFETCH(int, pasteLength);
+
+    RecordingPanel panel;
+    auto* edit = new WQ::CLineEdit(4, &panel, false);
+    edit->resize(200, 24);
+    edit->setText(QString(setLength, QLatin1Char('s')));
+    QGuiApplication::clipboard()->setText(QString(pasteLength, QLatin1Char('p')));
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text().size(), setLength + pasteLength);
+    QCOMPARE(panel.events().last().text.size(), setLength + pasteLength);
 }
 
 void TestToolkitWidgets::simpleTextWidgetSizesItselfUnlessFixed()

@@ -119,7 +119,7 @@ void TestTableModel::statesFollowKeysAcrossRefills()
     table.setColumnDelegate(0, check);
     check->setItemChecked("B", true, false);
     check->setItemEnabled("C", false, false);
-    check->setItemChecked("X", true, false);
+    check->setItemChecked("X", true, false); // no record carries X yet
     QCOMPARE(check->checkedCount(), 1);
 
     // Refilled: B moved, C left, X arrived.
@@ -129,14 +129,24 @@ void TestTableModel::statesFollowKeysAcrossRefills()
     QVERIFY(!check->recordChecked(1));
     QVERIFY(check->recordChecked(2));
     QCOMPARE(check->checkedCount(), 2);
-    QVERIFY(!check->itemEnabled("C"));
+    // A key the new records lack is forgotten, not kept for some later filling.
+    QVERIFY(check->itemEnabled("C"));
 
-    // Another model keeps the keys as well.
+    // Another model: B keeps its check; X, which it lacks, is forgotten, and C comes back as
+    // new.
     auto other = makeModel({"C", "B"});
     table.setDataModel(other.get());
-    QVERIFY(!check->recordEnabled(0));
+    QVERIFY(check->recordEnabled(0));
     QVERIFY(check->recordChecked(1));
-    QVERIFY(check->itemChecked("X"));
+    QVERIFY(!check->itemChecked("X"));
+    QCOMPARE(check->checkedCount(), 1);
+
+    // Refills with new keys only: the checks of the records that left are not kept aside.
+    check->setAllRecords(true, true, true);
+    other->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("D"), makeRecord("E")});
+    QCOMPARE(check->checkedCount(), 0);
+    other->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("B"), makeRecord("C")});
+    QCOMPARE(check->checkedCount(), 0);
 }
 
 void TestTableModel::sharedKeysShareOneBox()

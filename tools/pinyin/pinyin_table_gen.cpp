@@ -1,19 +1,28 @@
-// Turns Unicode's Unihan_Readings.txt into the pinyin initials table of the platform layer
+// Turns Unicode's Unihan data into the pinyin initials table of the platform layer
 // (src/platform/pinyin/PinyinTable.cpp).
 //
-// Every code point with a modern Mandarin reading (kMandarin, kXHC1983, kTGHZ2013; kHanyuPinyin
-// only on request, its archaic readings match too much) gets the set of first letters of all its
-// readings, plus what the override list adds. The sets are stored once each as 26-bit masks; the
-// code points index them through a two-level table of uint16 with shared blocks.
+// Two sources:
+// - Unihan_Readings.txt: every code point with a modern Mandarin reading (kMandarin, kXHC1983,
+//   kTGHZ2013, and kHanyuPinlu, the readings of a frequency count of modern texts, which brings
+//   the r of erhua words; kHanyuPinyin only on request, its archaic readings match too much)
+//   gets the set of first letters of all its readings, plus what the override list adds.
+// - Unihan_Variants.txt (optional): the two dictionaries above cover mainly simplified forms,
+//   so a traditional character keeps little more than kMandarin's one reading (調 offers D
+//   where 调 offers D and T). A character with a kSimplifiedVariant also offers the initials of
+//   its simplified form(s), as their own readings give them (one step, not transitive).
+// The sets are stored once each as 26-bit masks; the code points index them through a
+// two-level table of uint16 with shared blocks.
 //
 // Usage: pinyin_table_gen [options] READINGS
 //   READINGS           Unihan_Readings.txt, or the .bz2 Debian ships (read through `bzip2 -dc`)
+//   --variants FILE    Unihan_Variants.txt(.bz2): traditional characters take the initials of
+//                      their simplified forms
 //   --overrides FILE   extra readings (lines "U+XXXX reading..."; # starts a comment)
 //   --hanyu-pinyin     also take kHanyuPinyin readings
 //   --output FILE      where to write the table (default: standard output)
 //   --check FILE       compare the table with FILE; exit 1 and show the first difference
 //
-// Exit codes: 0 done (and equal under --check), 1 bad data, bad usage or a difference, 77 the
+// Exit codes: 0 done (and equal under --check), 1 bad data, bad usage or a difference, 77 an
 // input file or bzip2 is missing (the regeneration test skips then).
 
 #include <QCommandLineParser>
@@ -101,6 +110,7 @@ uint parseCodePoint(const QString& text, const QString& where)
 struct CReadings
 {
     std::map<uint, quint32> masks; // code point -> initials
+    int simplifiedTaken = 0;       // traditional characters that gained from a simplified form
     QString version;               // "15.0.0"
     QString date;                  // the Date: header line
     QString copyright;             // the © line
@@ -108,13 +118,14 @@ struct CReadings
 
 /// Adds the initials of a Unihan field value: space-separated entries, each optionally prefixed
 /// by dictionary locations ("0442.080:háng"), kHanyuPinyin listing several readings after one
-/// colon separated by commas.
+/// colon separated by commas, kHanyuPinlu following each reading with its count ("r(3254)").
 quint32 valueMask(const QString& value, const QString& where)
 {
     quint32 mask = 0;
     const QStringList entries = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& entry : entries) {
-        const QString readings = entry.mid(entry.lastIndexOf(QLatin1Char(':')) + 1);
+        const QString readings =
+            entry.mid(entry.lastIndexOf(QLatin1Char(':')) + 1).section(QLatin1Char('('), 0, 0);
         for (const QString& reading : readings.split(QLatin1Char(','), Qt::SkipEmptyParts))
             mask |= initialBit(reading, where);
     }
@@ -123,25 +134,33 @@ quint32 valueMask(const QString& value, const QString& where)
     return mask;
 }
 
-void readUnihan(const QByteArray& data, const QString& name, bool hanyuPinyin, CReadings& out)
+/// The header of a Unihan file: its version, date and copyright lines.
+struct CHeader
 {
-    QStringList fields{QStringLiteral("kMandarin"), QStringLiteral("kXHC1983"),
-                       QStringLiteral("kTGHZ2013")};
-    if (hanyuPinyin)
-        fields << QStringLiteral("kHanyuPinyin");
+    QString version;
+    QString date;
+    QString copyright;
+};
+
+/// Calls `f(codePoint, field, value, where)` for each data line of a Unihan file and returns
+/// its header.
+template <typename F>
+CHeader forEachUnihanLine(const QByteArray& data, const QString& name, F f)
+{
+    CHeader header;
     const QString text = QString::fromUtf8(data);
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
         const QString where = QStringLiteral("%1:%2").arg(name).arg(i + 1);
         if (line.startsWith(QLatin1Char('#'))) {
-            const QString header = line.mid(1).trimmed();
-            if (header.startsWith(QLatin1String("Unicode version:")))
-                out.version = header.mid(16).trimmed();
-            else if (header.startsWith(QLatin1String("Date:")))
-                out.date = header.mid(5).trimmed();
-            else if (header.startsWith(QChar(0x00A9)) && out.copyright.isEmpty())
-                out.copyright = header;
+            const QString comment = line.mid(1).trimmed();
+            if (comment.startsWith(QLatin1String("Unicode version:")))
+                header.version = comment.mid(16).trimmed();
+            else if (comment.startsWith(QLatin1String("Date:")))
+                header.date = comment.mid(5).trimmed();
+            else if (comment.startsWith(QChar(0x00A9)) && header.copyright.isEmpty())
+                header.copyright = comment;
             continue;
         }
         if (line.isEmpty())
@@ -149,14 +168,54 @@ void readUnihan(const QByteArray& data, const QString& name, bool hanyuPinyin, C
         const QStringList parts = line.split(QLatin1Char('\t'));
         if (parts.size() != 3)
             fail(QStringLiteral("%1: expected three tab-separated fields").arg(where));
-        if (!fields.contains(parts.at(1)))
-            continue;
-        out.masks[parseCodePoint(parts.at(0), where)] |= valueMask(parts.at(2), where);
+        f(parseCodePoint(parts.at(0), where), parts.at(1), parts.at(2), where);
     }
-    if (out.version.isEmpty())
+    if (header.version.isEmpty())
         fail(QStringLiteral("%1: no \"Unicode version:\" header line").arg(name));
+    return header;
+}
+
+void readUnihan(const QByteArray& data, const QString& name, const QStringList& fields,
+                CReadings& out)
+{
+    const CHeader header = forEachUnihanLine(
+        data, name, [&](uint cp, const QString& field, const QString& value, const QString& where) {
+            if (fields.contains(field))
+                out.masks[cp] |= valueMask(value, where);
+        });
+    out.version = header.version;
+    out.date = header.date;
+    out.copyright = header.copyright;
     if (out.masks.empty())
         fail(QStringLiteral("%1: no readings found").arg(name));
+}
+
+/// Gives each character with a kSimplifiedVariant the initials of its simplified form(s), as
+/// their own readings (and overrides) give them, so the result does not depend on file order.
+void addSimplifiedInitials(const QByteArray& data, const QString& name, CReadings& out)
+{
+    std::map<uint, quint32> added;
+    const CHeader header = forEachUnihanLine(
+        data, name, [&](uint cp, const QString& field, const QString& value, const QString& where) {
+            if (field != QLatin1String("kSimplifiedVariant"))
+                return;
+            const QStringList targets = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString& target : targets) {
+                const auto found =
+                    out.masks.find(parseCodePoint(target.section(QLatin1Char('<'), 0, 0), where));
+                if (found != out.masks.end())
+                    added[cp] |= found->second;
+            }
+        });
+    if (header.version != out.version)
+        fail(QStringLiteral("%1 is of Unicode %2, the readings of %3")
+                 .arg(name, header.version, out.version));
+    for (const auto& entry : added) {
+        quint32& mask = out.masks[entry.first];
+        if ((mask | entry.second) != mask)
+            ++out.simplifiedTaken;
+        mask |= entry.second;
+    }
 }
 
 /// Adds the readings of the override list; returns how many code points it names.
@@ -248,7 +307,7 @@ void writeArray(QTextStream& out, const char* type, const char* name, const QVec
 }
 
 QByteArray render(const CReadings& readings, const CTable& table, const QStringList& fields,
-                  bool withOverrides)
+                  bool withVariants, bool withOverrides)
 {
     // Written to a QString and encoded once: a QTextStream on a string uses no codec, which
     // Qt 5 and Qt 6 set differently.
@@ -265,6 +324,10 @@ QByteArray render(const CReadings& readings, const CTable& table, const QStringL
     if (withOverrides)
         out << ", with tools/pinyin/overrides.txt";
     out << ".\n";
+    if (withVariants)
+        out << "// Unihan_Variants.txt, field kSimplifiedVariant: a traditional character also offers\n"
+            << "// the initials of its simplified form(s) (" << readings.simplifiedTaken
+            << " characters gain from it).\n";
     if (!readings.copyright.isEmpty())
         out << "// Unihan data " << readings.copyright << "\n";
     out << "// The data is used under the Unicode data files licence, LICENSES/Unicode-DFS-2016.txt;\n"
@@ -329,6 +392,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption overridesOption(QStringLiteral("overrides"),
                                              QStringLiteral("Extra readings."),
                                              QStringLiteral("file"));
+    const QCommandLineOption variantsOption(
+        QStringLiteral("variants"),
+        QStringLiteral("Unihan_Variants.txt(.bz2): traditional characters also offer the "
+                       "initials of their simplified forms."),
+        QStringLiteral("file"));
     const QCommandLineOption hanyuOption(QStringLiteral("hanyu-pinyin"),
                                          QStringLiteral("Also take kHanyuPinyin readings."));
     const QCommandLineOption outputOption(QStringLiteral("output"),
@@ -337,7 +405,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption checkOption(QStringLiteral("check"),
                                          QStringLiteral("Fail when the table differs from file."),
                                          QStringLiteral("file"));
-    parser.addOptions({overridesOption, hanyuOption, outputOption, checkOption});
+    parser.addOptions({variantsOption, overridesOption, hanyuOption, outputOption, checkOption});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
@@ -348,16 +416,23 @@ int main(int argc, char* argv[])
         const QString input = parser.positionalArguments().constFirst();
         const bool hanyuPinyin = parser.isSet(hanyuOption);
         QStringList fields{QStringLiteral("kMandarin"), QStringLiteral("kXHC1983"),
-                           QStringLiteral("kTGHZ2013")};
+                           QStringLiteral("kTGHZ2013"), QStringLiteral("kHanyuPinlu")};
         if (hanyuPinyin)
             fields << QStringLiteral("kHanyuPinyin");
 
         CReadings readings;
-        readUnihan(readInput(input), QFileInfo(input).fileName(), hanyuPinyin, readings);
+        readUnihan(readInput(input), QFileInfo(input).fileName(), fields, readings);
         const bool withOverrides = parser.isSet(overridesOption);
         if (withOverrides)
             readOverrides(parser.value(overridesOption), readings);
-        const QByteArray text = render(readings, buildTable(readings.masks), fields, withOverrides);
+        // After the overrides, so that a simplified form's override reaches its traditional ones.
+        const bool withVariants = parser.isSet(variantsOption);
+        if (withVariants) {
+            const QString variants = parser.value(variantsOption);
+            addSimplifiedInitials(readInput(variants), QFileInfo(variants).fileName(), readings);
+        }
+        const QByteArray text =
+            render(readings, buildTable(readings.masks), fields, withVariants, withOverrides);
 
         if (parser.isSet(outputOption)) {
             QFile file(parser.value(outputOption));

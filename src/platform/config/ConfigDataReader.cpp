@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <stdexcept>
@@ -20,6 +21,9 @@ struct Refusal : std::runtime_error
 {
     using std::runtime_error::runtime_error;
 };
+
+/// 2^53: from here on not every integer has a double of its own.
+constexpr double kExactLimit = 9007199254740992.0;
 
 [[noreturn]] void refuse(const QString& place, const QString& what)
 {
@@ -39,15 +43,20 @@ public:
     {
         const QJsonValue value = require(field);
         if (value.isString()) {
+            // Plain decimal digits with an optional minus, as the number form would be written:
+            // no blanks, no plus sign.
+            static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+$"));
+            const QString text = value.toString();
             bool ok = false;
-            const qlonglong n = value.toString().toLongLong(&ok, 10);
+            const qlonglong n = decimal.match(text).hasMatch() ? text.toLongLong(&ok, 10) : 0;
             if (!ok)
                 refuse(m_place, QStringLiteral("field \"%1\" is not a 64-bit integer").arg(field));
             return n;
         }
         const double d = value.toDouble();
-        // Beyond 2^53 a JSON number may already have lost digits; such ids must be strings.
-        if (!value.isDouble() || std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
+        // From 2^53 on, a JSON number may already have lost digits (9007199254740993 reads as
+        // 9007199254740992); such ids must be strings.
+        if (!value.isDouble() || std::floor(d) != d || std::fabs(d) >= kExactLimit)
             refuse(m_place, QStringLiteral("field \"%1\" is not an integer (large identifiers "
                                            "are written as decimal strings)")
                                 .arg(field));
@@ -59,7 +68,24 @@ public:
         const QJsonValue value = require(field);
         if (!value.isString())
             refuse(m_place, QStringLiteral("field \"%1\" is not a string").arg(field));
-        return value.toString().toStdString();
+        const QString text = value.toString();
+        // A lone surrogate (an escape such as \ud800 without its pair) has no UTF-8 form; it
+        // would be stored as "?".
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const bool lone = c.isHighSurrogate()
+                                  ? i + 1 == text.size() || !text.at(i + 1).isLowSurrogate()
+                                  : c.isLowSurrogate();
+            if (lone)
+                refuse(m_place, QStringLiteral("field \"%1\" holds a lone surrogate \\u%2 at "
+                                               "character %3")
+                                    .arg(QLatin1String(field))
+                                    .arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                    .arg(i + 1));
+            if (c.isHighSurrogate())
+                ++i;
+        }
+        return text.toStdString();
     }
 
 private:

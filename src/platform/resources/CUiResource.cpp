@@ -8,7 +8,9 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -229,21 +231,35 @@ int CUiResource::getSize(const QString& key)
 QString CUiResource::imagePath(const QString& key)
 {
     const QJsonValue value = lookup("images", key);
-    if (!value.isString()) {
+    // An image is a file, or a file with some of its colours taken from the theme.
+    const QJsonValue file = value.isObject() ? value.toObject().value("file") : value;
+    if (!file.isString()) {
         warnOnce("image", key);
         return QString();
     }
-    const QString path = value.toString();
+    const QString path = file.toString();
     return path.startsWith(':') ? path : QStringLiteral(":/wq/") + path;
 }
 
-QSvgRenderer* CUiResource::renderer(const QString& path)
+QSvgRenderer* CUiResource::renderer(const QString& key, const QString& path)
 {
     if (!path.endsWith(QLatin1String(".svg")))
         return nullptr;
-    QSvgRenderer*& slot = m_renderers[path];
-    if (!slot)
-        slot = new QSvgRenderer(path);
+    QSvgRenderer*& slot = m_renderers[key];
+    if (!slot) {
+        QFile file(path);
+        QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        // "colors" maps a colour written in the file to the theme key that replaces it, so
+        // that one drawing serves every theme.
+        const QJsonObject colors = lookup("images", key).toObject().value("colors").toObject();
+        for (auto it = colors.begin(); it != colors.end(); ++it) {
+            const QColor color = *getColor(it.value().toString());
+            const QString replacement =
+                color.alpha() == 255 ? color.name(QColor::HexRgb) : color.name(QColor::HexArgb);
+            svg.replace(it.key().toLatin1(), replacement.toLatin1());
+        }
+        slot = new QSvgRenderer(svg);
+    }
     return slot->isValid() ? slot : nullptr;
 }
 
@@ -253,41 +269,45 @@ QSize CUiResource::getImageSize(const QString& key)
     if (path.isEmpty())
         return QSize();
     QSize natural;
-    if (QSvgRenderer* svg = renderer(path))
+    if (QSvgRenderer* svg = renderer(key, path))
         natural = svg->defaultSize();
     else
         natural = QPixmap(path).size();
     return natural * m_scale;
 }
 
-QPixmap CUiResource::getPixmap(const QString& key, const QSize& requested)
+QPixmap CUiResource::getPixmap(const QString& key, const QSize& requested, qreal devicePixelRatio)
 {
     const QSize size = requested.isEmpty() ? getImageSize(key) : requested;
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     if (size.isEmpty())
         return QPixmap();
     const QString cacheKey =
-        QStringLiteral("%1@%2x%3").arg(key).arg(size.width()).arg(size.height());
-    auto it = m_pixmaps.constFind(cacheKey);
-    if (it != m_pixmaps.constEnd())
-        return *it;
-    QPixmap pixmap(size);
+        QStringLiteral("%1@%2x%3@%4").arg(key).arg(size.width()).arg(size.height()).arg(ratio);
+    if (const QPixmap* cached = m_pixmaps.object(cacheKey))
+        return *cached;
+    const QString path = imagePath(key);
+    if (path.isEmpty())
+        return QPixmap();
+    // Rendered at the device's own pixels: a picture made at logical size and scaled up by
+    // the painter would be soft beside the text.
+    const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+    QPixmap pixmap(pixels);
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
-        drawImage(&painter, key, QRectF(QPointF(0, 0), size));
+        renderImage(&painter, key, path, QRectF(QPointF(0, 0), QSizeF(pixels)));
     }
-    m_pixmaps.insert(cacheKey, pixmap);
+    pixmap.setDevicePixelRatio(ratio);
+    const int kilobytes = std::max(1, pixels.width() * pixels.height() * 4 / 1024);
+    m_pixmaps.insert(cacheKey, new QPixmap(pixmap), kilobytes);
     return pixmap;
 }
 
-void CUiResource::drawImage(QPainter* painter, const QString& key, const QRectF& target)
+void CUiResource::renderImage(QPainter* painter, const QString& key, const QString& path,
+                              const QRectF& target)
 {
-    if (!painter)
-        return;
-    const QString path = imagePath(key);
-    if (path.isEmpty())
-        return;
-    if (QSvgRenderer* svg = renderer(path)) {
+    if (QSvgRenderer* svg = renderer(key, path)) {
         svg->render(painter, target);
         return;
     }
@@ -296,9 +316,57 @@ void CUiResource::drawImage(QPainter* painter, const QString& key, const QRectF&
         painter->drawPixmap(target, pixmap, QRectF(pixmap.rect()));
 }
 
+qreal CUiResource::paintRatio(const QPainter* painter)
+{
+    if (!painter)
+        return 1.0;
+    const QTransform device = painter->deviceTransform();
+    if (device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), device.m22())
+        && device.m11() > 0)
+        return device.m11();
+    return painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+}
+
+void CUiResource::drawImage(QPainter* painter, const QString& key, const QRectF& target)
+{
+    if (!painter || target.isEmpty())
+        return;
+    const QString path = imagePath(key);
+    if (path.isEmpty())
+        return;
+    // A picture of whole logical pixels under no more than a uniform scale comes from the
+    // cache, made for the device pixels it covers; any other target is drawn afresh in the
+    // painter's own transformation.
+    const QSize whole = target.size().toSize();
+    const QTransform device = painter->deviceTransform();
+    const bool plain = device.type() <= QTransform::TxScale
+                       && qFuzzyCompare(device.m11(), device.m22()) && device.m11() > 0
+                       && QSizeF(whole) == target.size();
+    if (plain) {
+        const QPixmap pixmap = getPixmap(key, whole, paintRatio(painter));
+        if (!pixmap.isNull()) {
+            painter->drawPixmap(target.topLeft(), pixmap);
+            return;
+        }
+    }
+    renderImage(painter, key, path, target);
+}
+
 QString CUiResource::getStyle(int controlType)
 {
-    return lookup("styles", QString::number(controlType)).toString();
+    QString style = lookup("styles", QString::number(controlType)).toString();
+    // "@{clr_key}" names a colour of the theme, so one style text serves every theme.
+    static const QRegularExpression colorRef(QStringLiteral("@\\{([A-Za-z0-9_]+)\\}"));
+    QRegularExpressionMatch match;
+    int from = 0;
+    while ((match = colorRef.match(style, from)).hasMatch()) {
+        const QColor color = *getColor(match.captured(1));
+        const QString name =
+            color.alpha() == 255 ? color.name(QColor::HexRgb) : color.name(QColor::HexArgb);
+        style.replace(match.capturedStart(), match.capturedLength(), name);
+        from = match.capturedStart() + name.size();
+    }
+    return style;
 }
 
 QStringList CUiResource::themeNames() const
@@ -359,6 +427,9 @@ void CUiResource::refreshCaches()
     for (auto it = m_fonts.begin(); it != m_fonts.end(); ++it)
         *it.value() = resolveFont(it.key());
     m_pixmaps.clear();
+    // Drawings take colours from the theme: they are read again for the new one.
+    qDeleteAll(m_renderers);
+    m_renderers.clear();
 }
 
 void CUiResource::addHandler(CUiResourceChangeHandler* handler)

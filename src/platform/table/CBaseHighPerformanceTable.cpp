@@ -1,5 +1,7 @@
 #include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 
+#include "CHpfTableAccessible.h"
+
 #include <zuvaluation/platform/resources/CUiResource.h>
 #include <zuvaluation/platform/table/CBaseTableColumnDelegate.h>
 #include <zuvaluation/platform/table/IBaseHpfTableModel.h>
@@ -14,6 +16,16 @@ namespace WQ {
 
 namespace {
 constexpr int kMinColumnWidth = 16;
+
+double scaleNow()
+{
+    return uiResource()->scale();
+}
+
+int scaled(double unscaled, int minimum)
+{
+    return std::max(minimum, qRound(unscaled * scaleNow()));
+}
 } // namespace
 
 CBaseHighPerformanceTable::CBaseHighPerformanceTable(int id, QWidget* parent)
@@ -36,8 +48,12 @@ CBaseHighPerformanceTable::CBaseHighPerformanceTable(int id, QWidget* parent)
     CUiResource* res = uiResource();
     m_nRowHeight = std::max(8, res->getSize("siz_table_row_height"));
     m_nDefaultColumnWidth = std::max(kMinColumnWidth, res->getSize("siz_table_column_width"));
+    m_dRowHeight = m_nRowHeight / scaleNow();
+    m_dHeaderHeight = m_nHeaderHeight / scaleNow();
+    m_dDefaultColumnWidth = m_nDefaultColumnWidth / scaleNow();
     m_pScrollBar->setSingleStep(m_nRowHeight);
     updateScrollBars();
+    CHpfTableAccessible::attach(this);
 }
 
 CBaseHighPerformanceTable::~CBaseHighPerformanceTable()
@@ -71,8 +87,20 @@ void CBaseHighPerformanceTable::themeChanged()
 
 void CBaseHighPerformanceTable::scaleChanged()
 {
+    // The rows keep their place on screen: the scroll value grows with the rows.
+    const double rowsScrolled = double(m_pScrollBar->value()) / m_nRowHeight;
+    const int oldColumnsScrolled = m_pHScrollBar->value();
+    const int oldContentWidth = std::max(1, contentWidth());
+    m_nRowHeight = scaled(m_dRowHeight, 8);
+    m_nHeaderHeight = scaled(m_dHeaderHeight, 0);
+    m_nDefaultColumnWidth = scaled(m_dDefaultColumnWidth, kMinColumnWidth);
+    for (Column& c : m_columns)
+        c.width = scaled(c.unscaledWidth, kMinColumnWidth);
     resolveResources();
     updateScrollBars();
+    m_pScrollBar->setValue(qRound(rowsScrolled * m_nRowHeight));
+    m_pHScrollBar->setValue(
+        int(static_cast<long long>(oldColumnsScrolled) * contentWidth() / oldContentWidth));
     update();
 }
 
@@ -90,6 +118,7 @@ void CBaseHighPerformanceTable::connectModel(IBaseHpfTableModel* model)
         rebuildColumns();
         updateScrollBars();
         update();
+        CHpfTableAccessible::notifyModelReset(this);
     });
     connect(model, &QObject::destroyed, this, &CBaseHighPerformanceTable::modelDestroyed);
 }
@@ -127,6 +156,7 @@ void CBaseHighPerformanceTable::modelReset()
     m_selection.clear();
     m_nCurrentRow = m_nAnchorRow = -1;
     updateScrollBars();
+    CHpfTableAccessible::notifyModelReset(this);
     selectionTouched();
 }
 
@@ -141,6 +171,7 @@ void CBaseHighPerformanceTable::modelDestroyed()
     m_selection.clear();
     m_nCurrentRow = m_nAnchorRow = -1;
     updateScrollBars();
+    CHpfTableAccessible::notifyModelReset(this);
     selectionTouched();
 }
 
@@ -148,23 +179,78 @@ void CBaseHighPerformanceTable::modelDestroyed()
 
 void CBaseHighPerformanceTable::setRowOrder(std::vector<int> recordIndexes)
 {
-    m_rowOrder = std::move(recordIndexes);
-    m_bRowOrder = true;
-    rowsChanged();
-    updateScrollBars();
+    applyRowOrder(std::move(recordIndexes), true);
 }
 
 void CBaseHighPerformanceTable::clearRowOrder()
 {
-    m_rowOrder.clear();
-    m_bRowOrder = false;
-    rowsChanged();
+    applyRowOrder(std::vector<int>(), false);
+}
+
+// The selection names rows, and a row shows another record in the new order: it follows the
+// records by key (a key's first record, as the check column keeps them), so that the rows
+// highlighted, the selected record and the copy keep agreeing.
+void CBaseHighPerformanceTable::applyRowOrder(std::vector<int> recordIndexes, bool ordered)
+{
+    const IBaseHpfTableModel* model = m_pDataModel.data();
+    const bool follow =
+        model && (!m_selection.isEmpty() || m_nCurrentRow >= 0 || m_nAnchorRow >= 0);
+    std::vector<char> selectedKeys;
+    int currentKey = -1;
+    int anchorKey = -1;
+    if (follow) {
+        selectedKeys.assign(std::size_t(model->dataCount()), 0);
+        for (const CRowSelection::Range& range : m_selection.ranges()) {
+            for (int row = range.first; row <= range.second; ++row) {
+                const int slot = model->keySlot(rowID(row));
+                if (slot >= 0)
+                    selectedKeys[std::size_t(slot)] = 1;
+            }
+        }
+        currentKey = model->keySlot(rowID(m_nCurrentRow));
+        anchorKey = model->keySlot(rowID(m_nAnchorRow));
+    }
+    m_rowOrder = std::move(recordIndexes);
+    m_bRowOrder = ordered;
+    for (auto& d : m_delegates)
+        d.second->rowsChanged();
+    if (!follow) {
+        rowsChanged();
+        updateScrollBars();
+        return;
+    }
+    CRowSelection selection;
+    int current = -1;
+    int anchor = -1;
+    int runStart = -1;
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
+        const int slot = model->keySlot(rowID(row));
+        const bool selected = slot >= 0 && selectedKeys[std::size_t(slot)];
+        if (selected && runStart < 0)
+            runStart = row;
+        if (!selected && runStart >= 0) {
+            selection.addRange(runStart, row - 1);
+            runStart = -1;
+        }
+        if (slot >= 0 && current < 0 && slot == currentKey)
+            current = row;
+        if (slot >= 0 && anchor < 0 && slot == anchorKey)
+            anchor = row;
+    }
+    if (runStart >= 0)
+        selection.addRange(runStart, rows - 1);
+    m_selection = selection;
+    m_nCurrentRow = current;
+    m_nAnchorRow = anchor;
     updateScrollBars();
+    selectionTouched();
 }
 
 void CBaseHighPerformanceTable::setRowHeight(int height)
 {
     m_nRowHeight = std::max(8, height);
+    m_dRowHeight = m_nRowHeight / scaleNow();
     updateScrollBars();
     update();
 }
@@ -172,6 +258,7 @@ void CBaseHighPerformanceTable::setRowHeight(int height)
 void CBaseHighPerformanceTable::setHeaderHeight(int height)
 {
     m_nHeaderHeight = std::max(0, height);
+    m_dHeaderHeight = m_nHeaderHeight / scaleNow();
     updateScrollBars();
     update();
 }
@@ -204,8 +291,9 @@ void CBaseHighPerformanceTable::rebuildColumns()
             continue;
         const CBaseTableColumnDelegate* delegate = columnDelegate(id);
         const int preferred = delegate ? delegate->preferredWidth() : -1;
-        m_columns.push_back(
-            Column{id, preferred > 0 ? preferred : m_nDefaultColumnWidth, true, QString()});
+        const int width =
+            preferred > 0 ? std::max(kMinColumnWidth, preferred) : m_nDefaultColumnWidth;
+        m_columns.push_back(Column{id, width, true, QString(), width / scaleNow()});
     }
     indexPositions();
 }
@@ -252,6 +340,7 @@ void CBaseHighPerformanceTable::setColumnWidth(int columnId, int width)
 {
     if (Column* c = columnById(columnId)) {
         c->width = std::max(kMinColumnWidth, width);
+        c->unscaledWidth = c->width / scaleNow();
         updateScrollBars();
         update();
     }
@@ -494,14 +583,17 @@ bool CBaseHighPerformanceTable::handleEvent(int id, int p1, int p2, QString text
 void CBaseHighPerformanceTable::userChangedSelection(int row, bool toggled, int columnId)
 {
     const bool everywhere = flag() & TableFlag_CheckFollowsSelection;
-    // A receiver of the delegate's event may install other delegates: walk a copy.
-    std::vector<CBaseTableColumnDelegate*> told;
+    // A receiver of the delegate's event may replace delegates, which deletes them: walk a
+    // copy and pass over those gone meanwhile.
+    std::vector<std::pair<CBaseTableColumnDelegate*, std::weak_ptr<const void>>> told;
     for (auto& d : m_delegates) {
         if (everywhere || d.first == columnId)
-            told.push_back(d.second.get());
+            told.emplace_back(d.second.get(), d.second->guard());
     }
-    for (CBaseTableColumnDelegate* d : told)
-        d->userSelectionChanged(row, toggled);
+    for (const auto& d : told) {
+        if (!d.second.expired())
+            d.first->userSelectionChanged(row, toggled);
+    }
 }
 
 } // namespace WQ

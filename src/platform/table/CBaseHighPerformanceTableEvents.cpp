@@ -206,8 +206,9 @@ void CBaseHighPerformanceTable::mousePressEvent(QMouseEvent* event)
             m_nPressColumn = columnId;
         }
     } else if (event->button() == Qt::RightButton && !isRowSelected(row)) {
-        // The context menu acts on the row under the mouse.
-        clickRow(row, Qt::NoModifier, columnId);
+        // The context menu acts on the row under the mouse. Choosing a row for the menu is no
+        // selection change for the delegates: a check column must not answer it.
+        selectRow(row);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 #include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
+#include "CHpfTableAccessible.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -97,6 +99,8 @@ void CBaseTableColumnCheckBoxDelegate::clear()
     m_loose.clear();
     std::fill(m_states.begin(), m_states.end(), uint8_t(kDefault));
     m_nCheckedCount = 0;
+    m_bHeaderDirty = true;
+    checkToggled(-1);
 }
 
 void CBaseTableColumnCheckBoxDelegate::setAllRecords(bool checked, bool enabled, bool visible)
@@ -109,6 +113,8 @@ void CBaseTableColumnCheckBoxDelegate::setAllRecords(bool checked, bool enabled,
               uint8_t((checked ? kChecked : 0) | (enabled ? kEnabled : 0)
                       | (visible ? kVisible : 0)));
     m_nCheckedCount = checked ? m_pModel->keyCount() : 0;
+    m_bHeaderDirty = true;
+    checkToggled(-1);
 }
 
 void CBaseTableColumnCheckBoxDelegate::setTable(CBaseHighPerformanceTable* table, int columnId)
@@ -123,13 +129,13 @@ void CBaseTableColumnCheckBoxDelegate::setTable(CBaseHighPerformanceTable* table
 
 void CBaseTableColumnCheckBoxDelegate::modelAboutToReset()
 {
-    // The states of the leaving records' keys are kept by key, so that a key checked before
-    // is still checked when a record with it comes back.
+    // The states of the leaving records' keys are kept by key until the new records are in,
+    // so that a refill keeps the checks of the records it brings back.
     if (m_pModel) {
         const std::vector<IBaseHpfTableDataPtr>& datas = m_pModel->datas();
         for (std::size_t i = 0; i < datas.size(); ++i) {
-            if (m_pModel->keySlot(int(i)) == int(i) && m_states[i] != kDefault)
-                m_loose.insert(datas[i]->keyText(), m_states[i]);
+            if (m_states[i] != kDefault && m_pModel->keySlot(int(i)) == int(i))
+                m_leaving.emplace_back(datas[i]->keyText(), m_states[i]);
         }
     }
     m_pModel = nullptr;
@@ -138,25 +144,73 @@ void CBaseTableColumnCheckBoxDelegate::modelAboutToReset()
     m_bCacheValid = false;
 }
 
+void CBaseTableColumnCheckBoxDelegate::rowsChanged()
+{
+    m_bHeaderDirty = true;
+}
+
+void CBaseTableColumnCheckBoxDelegate::headerState(bool* allChecked, bool* someChecked) const
+{
+    if (!m_pModel || !table() || !table()->hasRowOrder()) {
+        const int keys = m_pModel ? m_pModel->keyCount() : 0;
+        *allChecked = keys > 0 && m_nCheckedCount == keys;
+        *someChecked = m_nCheckedCount > 0;
+        return;
+    }
+    if (m_bHeaderDirty) {
+        int boxes = 0;
+        int checked = 0;
+        for (int row = 0; row < table()->rowCount(); ++row) {
+            const int slot = m_pModel->keySlot(table()->rowID(row));
+            if (slot < 0)
+                continue;
+            ++boxes;
+            if (m_states[std::size_t(slot)] & kChecked)
+                ++checked;
+        }
+        m_bHeaderAll = boxes > 0 && checked == boxes;
+        m_bHeaderSome = checked > 0;
+        m_bHeaderDirty = false;
+    }
+    *allChecked = m_bHeaderAll;
+    *someChecked = m_bHeaderSome;
+}
+
 void CBaseTableColumnCheckBoxDelegate::modelReset()
 {
     m_bCacheValid = false;
+    m_bHeaderDirty = true;
     m_pModel = table() ? table()->dataModel() : nullptr;
     m_nCheckedCount = 0;
     if (!m_pModel) {
         std::vector<uint8_t>().swap(m_states);
+        // No records to give the states to: they wait for the next ones.
+        for (const auto& leaving : m_leaving)
+            m_loose.insert(leaving.first, leaving.second);
+        std::vector<std::pair<QString, uint8_t>>().swap(m_leaving);
         return;
     }
     m_states.assign(std::size_t(m_pModel->dataCount()), uint8_t(kDefault));
-    for (auto it = m_loose.begin(); it != m_loose.end();) {
-        const int slot = m_pModel->indexOfKey(it.key());
-        if (slot < 0) {
-            ++it;
-            continue;
-        }
-        writeSlot(slot, it.value());
-        it = m_loose.erase(it);
+    for (const auto& leaving : m_leaving) {
+        const int slot = m_pModel->indexOfKey(leaving.first);
+        if (slot >= 0)
+            writeSlot(slot, leaving.second);
     }
+    for (auto it = m_loose.cbegin(); it != m_loose.cend(); ++it) {
+        const int slot = m_pModel->indexOfKey(it.key());
+        if (slot >= 0)
+            writeSlot(slot, it.value());
+    }
+    // What the new records do not carry is forgotten: kept, it would be looked up again at
+    // every later refill and grow with every filling of new keys.
+    std::vector<std::pair<QString, uint8_t>>().swap(m_leaving);
+    m_loose = QHash<QString, uint8_t>();
+}
+
+void CBaseTableColumnCheckBoxDelegate::checkToggled(int slot) const
+{
+    if (table())
+        CHpfTableAccessible::notifyCheckChanged(table(), columnId(), slot);
 }
 
 void CBaseTableColumnCheckBoxDelegate::repaint()
@@ -178,9 +232,11 @@ void CBaseTableColumnCheckBoxDelegate::drawBox(QPainter* painter, const QRect& b
     CUiResource* res = uiResource();
     painter->save();
     painter->setOpacity(enabled ? 1.0 : 0.4);
+    // Rendered for the pixel ratio of the device painted on, so the box is sharp at any scale.
+    const qreal ratio = CUiResource::paintRatio(painter);
     painter->drawPixmap(box.topLeft(),
                         res->getPixmap(checked ? "img_checkbox_checked" : "img_checkbox_unchecked",
-                                       box.size()));
+                                       box.size(), ratio));
     if (partial && !checked) {
         const int inset = std::max(3, box.width() / 4);
         painter->fillRect(box.adjusted(inset, inset, -inset, -inset),
@@ -204,8 +260,10 @@ void CBaseTableColumnCheckBoxDelegate::paintCell(QPainter* painter, const QRect&
 
 void CBaseTableColumnCheckBoxDelegate::paintHeader(QPainter* painter, const QRect& cell)
 {
-    const int keys = m_pModel ? m_pModel->keyCount() : 0;
-    drawBox(painter, boxRect(cell), keys > 0 && m_nCheckedCount == keys, m_nCheckedCount > 0, true);
+    bool all = false;
+    bool some = false;
+    headerState(&all, &some);
+    drawBox(painter, boxRect(cell), all, some, true);
 }
 
 bool CBaseTableColumnCheckBoxDelegate::mousePressCell(int row, const QRect& cell, const QPoint& pos)
@@ -233,8 +291,9 @@ bool CBaseTableColumnCheckBoxDelegate::mousePressHeader(const QRect& cell, const
 {
     const bool onBox =
         boxRect(cell).adjusted(-kHitSlack, -kHitSlack, kHitSlack, kHitSlack).contains(pos);
-    const int keys = m_pModel ? m_pModel->keyCount() : 0;
-    const bool allChecked = keys > 0 && m_nCheckedCount == keys;
+    bool allChecked = false;
+    bool someChecked = false;
+    headerState(&allChecked, &someChecked);
     if (m_pDeliverer)
         m_pDeliverer->handleEvent(WQ::Event::TableCheckAll, id(), onBox ? 0 : 1,
                                   allChecked ? QStringLiteral("1") : QStringLiteral("0"), nullptr);
@@ -250,7 +309,8 @@ void CBaseTableColumnCheckBoxDelegate::userSelectionChanged(int row, bool toggle
 
 int CBaseTableColumnCheckBoxDelegate::preferredWidth() const
 {
-    return std::max(10, uiResource()->getSize("siz_checkbox_indicator")) + 22;
+    CUiResource* res = uiResource();
+    return std::max(10, res->getSize("siz_checkbox_indicator")) + qRound(22 * res->scale());
 }
 
 } // namespace WQ

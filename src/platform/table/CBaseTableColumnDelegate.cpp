@@ -33,6 +33,8 @@ void CBaseTableColumnDelegate::modelAboutToReset() {}
 
 void CBaseTableColumnDelegate::modelReset() {}
 
+void CBaseTableColumnDelegate::rowsChanged() {}
+
 int CBaseTableColumnDelegate::preferredWidth() const
 {
     return -1;

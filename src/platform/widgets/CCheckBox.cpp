@@ -2,6 +2,7 @@
 
 #include <zuvaluation/platform/eventbus/CEventDeliverer.h>
 #include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/widgets/CFocusFrame.h>
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -70,6 +71,9 @@ void CCheckBox::paintEvent(QPaintEvent*)
     uiResource()->drawImage(&painter,
                             isChecked() ? "img_checkbox_checked" : "img_checkbox_unchecked",
                             QRectF(box));
+    // The indicator keeps a pixel of room at each side: the focus frame goes there.
+    if (hasFocus())
+        drawFocusFrame(painter, box.adjusted(-1, -1, 1, 1));
     if (!text().isEmpty()) {
         painter.setFont(font());
         painter.setPen(*uiResource()->getColor(m_colorKey));

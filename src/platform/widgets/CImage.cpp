@@ -45,7 +45,8 @@ void CJiuGongImage::drawImage(QPainter* painter, const QRect& rect) const
 {
     if (!painter || !rect.isValid())
         return;
-    const QPixmap pixmap = uiResource()->getPixmap(m_key);
+    const qreal ratio = CUiResource::paintRatio(painter);
+    const QPixmap pixmap = uiResource()->getPixmap(m_key, QSize(), ratio);
     if (pixmap.isNull())
         return;
     // Borders are given for the natural image; they scale with it.

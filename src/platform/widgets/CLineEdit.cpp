@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <limits>
+
 namespace WQ {
 
 namespace {
@@ -46,6 +48,8 @@ CLineEdit::CLineEdit(int id, QWidget* parent, bool spin)
     : QLineEdit(parent)
     , m_nID(id)
 {
+    // The owner decides how long a text may be; QLineEdit would silently cut at 32767.
+    setMaxLength(std::numeric_limits<int>::max());
     applyColors();
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         deliverEvent(WQ::Event::TextEdited, m_nID, 0, text, nullptr);
@@ -101,6 +105,16 @@ void CLineEdit::applyLabelLook()
     m_pLabelBtn->setColorKey(m_qsLabelColorKey);
     m_pLabelBtn->setFontKey(m_qsLabelFontKey);
     m_pLabelBtn->setText(curLabel());
+    updateAccessibleName();
+}
+
+void CLineEdit::updateAccessibleName()
+{
+    const QString name = !m_qsEmptyHint.isEmpty() ? m_qsEmptyHint : curLabel();
+    if (!accessibleName().isEmpty() && accessibleName() != m_qsAutoAccessibleName)
+        return;
+    m_qsAutoAccessibleName = name;
+    setAccessibleName(name);
 }
 
 void CLineEdit::setLabelColor(const QString& key)
@@ -148,6 +162,7 @@ void CLineEdit::nextLabel()
 void CLineEdit::setEmptyHintText(const QString& text)
 {
     m_qsEmptyHint = text;
+    updateAccessibleName();
     update();
 }
 

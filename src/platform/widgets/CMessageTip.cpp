@@ -84,7 +84,9 @@ void deleteWindow()
 void CMessageTip::showTip(QWidget* anchor, QFlags<EAlign> align, QString text, int seconds,
                           int maxWidth)
 {
-    if (!anchor)
+    // A widget that is not on screen has no place to show a tip at (it would land in the
+    // screen's corner); its message is not shown.
+    if (!anchor || !anchor->isVisible())
         return;
     s_last = Record{anchor, align, text, seconds, maxWidth};
     ++s_count;

@@ -2,6 +2,7 @@
 
 #include <zuvaluation/platform/eventbus/CEventDeliverer.h>
 #include <zuvaluation/platform/resources/CUiResource.h>
+#include <zuvaluation/platform/widgets/CFocusFrame.h>
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -210,6 +211,8 @@ void CPushButton::paintEvent(QPaintEvent*)
         painter.setOpacity(1.0);
     }
     drawContent(painter, rect());
+    if (hasFocus())
+        drawFocusFrame(painter, rect());
 }
 
 void CPushButton::enterEvent(EnterEvent* event)
@@ -267,6 +270,9 @@ void CSmallNormalButton::paintEvent(QPaintEvent*)
                         1));
     painter.drawPath(path);
     drawContent(painter, rect());
+    // The border alone also lights up under the mouse: the focus gets a frame of its own.
+    if (hasFocus())
+        drawFocusFrame(painter, rect().adjusted(2, 2, -2, -2));
 }
 
 } // namespace WQ

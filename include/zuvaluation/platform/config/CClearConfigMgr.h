@@ -14,6 +14,7 @@ namespace se {
 class CClearConfigMgr
 {
 public:
+    /// The record lists the getters fill.
     template <class T>
     using List = std::vector<boost::shared_ptr<T>>;
 

@@ -37,5 +37,6 @@ private:
 
 } // namespace se
 
+/// The process's configuration center, created at the first call.
 template <>
 se::CConfigCenter* utils::CSingletonT<se::CConfigCenter>::instance();

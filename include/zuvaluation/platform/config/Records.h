@@ -13,6 +13,7 @@ class IData
 {
 public:
     IData() = default;
+    /// A record with the identifier `id`.
     explicit IData(std::int64_t id)
         : m_id(id)
     {
@@ -36,6 +37,7 @@ class CClearConfig : public IData
 {
 public:
     CClearConfig() = default;
+    /// A clearing configuration with its identifier, code and name.
     CClearConfig(std::int64_t id, std::string code, std::string name)
         : IData(id)
         , m_code(std::move(code))
@@ -57,6 +59,7 @@ class CClearSubConfig : public IData
 {
 public:
     CClearSubConfig() = default;
+    /// A sub-configuration with its identifier, the identifier of its configuration, code and name.
     CClearSubConfig(std::int64_t id, std::int64_t configId, std::string code, std::string name)
         : IData(id)
         , m_configId(configId)
@@ -82,6 +85,7 @@ class CClearTableConfig : public IData
 {
 public:
     CClearTableConfig() = default;
+    /// A clearing table with its identifier and display text.
     CClearTableConfig(std::int64_t id, std::string displayText)
         : IData(id)
         , m_displayText(std::move(displayText))
@@ -99,6 +103,7 @@ class CClearTableField : public IData
 {
 public:
     CClearTableField() = default;
+    /// A table field with its identifier, the identifier of its table and display text.
     CClearTableField(std::int64_t id, std::int64_t tableId, std::string displayText)
         : IData(id)
         , m_tableId(tableId)
@@ -120,6 +125,7 @@ class CClearDesTable : public IData
 {
 public:
     CClearDesTable() = default;
+    /// A des-table with its identifier, the identifier of its parent and display text.
     CClearDesTable(std::int64_t id, std::int64_t parentId, std::string displayText)
         : IData(id)
         , m_parentId(parentId)

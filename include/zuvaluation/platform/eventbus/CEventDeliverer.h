@@ -9,6 +9,7 @@ namespace WQ {
 /// Event ids that the toolkit's controls deliver to the deliverer around them; p1 is the
 /// control's id and text its current text where it has one.
 namespace Event {
+/// The toolkit's event ids.
 enum Id : int {
     ButtonClicked = 5,        ///< a push button or small button was clicked
     TableCheckAll = 33,       ///< the table's check column header: check or uncheck every record

@@ -121,6 +121,10 @@ public:
     /// Number of characters of the text that offer initials.
     int size() const { return m_slots.size(); }
 
+    /// Every symbol the text offers: bits 0-25 the letters A-Z, bits 26-35 the digits 0-9. A
+    /// query with a symbol outside this mask cannot match.
+    quint64 offered() const { return m_offered; }
+
 private:
     QVarLengthArray<quint16, 12> m_slots;
     quint64 m_offered = 0; ///< bits 0-25: letters A-Z, bits 26-35: digits 0-9

@@ -2,6 +2,7 @@
 
 #include <zuvaluation/platform/core/CSingletonT.h>
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 class QPainter;
@@ -45,12 +47,28 @@ public:
     int getSize(const QString& key);
     /// The natural size of an image key, scaled; an empty size for an unknown key.
     QSize getImageSize(const QString& key);
-    /// The image of a key rendered at `size` (its natural size when empty); a null pixmap
-    /// for an unknown key.
-    QPixmap getPixmap(const QString& key, const QSize& size = QSize());
-    /// Draws the image of a key scaled into `target`; draws nothing for an unknown key.
+    /// The image of a key rendered at `size` (its natural size when empty) in logical pixels
+    /// for a device of `devicePixelRatio`: the pixmap holds size × ratio pixels and carries the
+    /// ratio, so it paints sharp on that device. A null pixmap for an unknown key. Rendered
+    /// pixmaps are kept in a cache of bounded size (pixmapCacheLimit).
+    QPixmap getPixmap(const QString& key, const QSize& size = QSize(),
+                      qreal devicePixelRatio = 1.0);
+    /// The device pixels per logical pixel that a painter paints at: its device's pixel ratio
+    /// together with any uniform scale of its transformation (a widget rendered into an image
+    /// of twice its size paints at 2). 1 for a null painter.
+    static qreal paintRatio(const QPainter* painter);
+    /// Draws the image of a key scaled into `target`, rendered for the painter's paintRatio;
+    /// draws nothing for an unknown key.
     void drawImage(QPainter* painter, const QString& key, const QRectF& target);
-    /// The style sheet text the theme keeps for a control type; empty when it keeps none.
+    /// The most kilobytes the rendered pixmaps may take together; the least used go first.
+    int pixmapCacheLimit() const { return m_pixmaps.maxCost(); }
+    /// Sets the pixmap cache's bound in kilobytes.
+    void setPixmapCacheLimit(int kilobytes) { m_pixmaps.setMaxCost(std::max(0, kilobytes)); }
+    /// The kilobytes the cached pixmaps take now.
+    int pixmapCacheSize() const { return m_pixmaps.totalCost(); }
+    /// The style sheet text the theme keeps for a control type, with every "@{key}" replaced
+    /// by the theme's colour of that key (#rrggbb, or #aarrggbb when translucent); empty when
+    /// the theme keeps none.
     QString getStyle(int controlType);
     /// Whether the theme in force defines the key (of any kind).
     bool hasKey(const QString& key) const;
@@ -93,7 +111,9 @@ private:
     QColor resolveColor(const QString& key);
     QFont resolveFont(const QString& key);
     QString imagePath(const QString& key);
-    QSvgRenderer* renderer(const QString& path);
+    QSvgRenderer* renderer(const QString& key, const QString& path);
+    void renderImage(QPainter* painter, const QString& key, const QString& path,
+                     const QRectF& target);
     void warnOnce(const QString& kind, const QString& key);
     void notify(Notice notice);
 
@@ -105,13 +125,14 @@ private:
     QHash<QString, QColor*> m_colors;
     QHash<QString, QFont*> m_fonts;
     QHash<QString, QSvgRenderer*> m_renderers;
-    QHash<QString, QPixmap> m_pixmaps;
+    QCache<QString, QPixmap> m_pixmaps{8 * 1024}; ///< by key, size and ratio; cost in KB
     QSet<QString> m_warned;
     QSet<CUiResourceChangeHandler*> m_handlers;
 };
 
 } // namespace WQ
 
+/// The process's UI resource service, created at the first call.
 template <>
 WQ::CUiResource* utils::CSingletonT<WQ::CUiResource>::instance();
 

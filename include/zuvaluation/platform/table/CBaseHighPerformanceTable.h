@@ -25,7 +25,12 @@ class CBaseTableColumnDelegate;
 ///
 /// Mouse: a click selects a row (Ctrl toggles it, Shift selects from the anchor), dragging
 /// extends the selection, the wheel and the scroll bars scroll, header edges resize columns.
-/// Events 33, 47 and 48 from the column delegates arrive in handleEvent, which repaints.
+/// A right click on a row outside the selection selects it alone for the context menu; it is
+/// no selection change for the column delegates. Events 33, 47 and 48 from the column
+/// delegates arrive in handleEvent, which repaints.
+///
+/// Row height, header height and column widths are kept at scale 1 and follow the UI resource
+/// service's scale, as its fonts do.
 class CBaseHighPerformanceTable : public IBaseTable
 {
     Q_OBJECT
@@ -49,17 +54,22 @@ public:
         return m_bRowOrder ? m_rowOrder[std::size_t(row)] : row;
     }
     /// Shows these model records, in this order (a filter or sort of the host's); an index
-    /// the model does not hold shows an empty row. Cleared when the model is refilled.
+    /// the model does not hold shows an empty row. Cleared when the model is refilled. The
+    /// selection, the current row and the anchor follow the records they show, by key, into
+    /// the new rows; records no longer shown, and rows without a record, leave the selection.
     void setRowOrder(std::vector<int> recordIndexes);
-    /// Shows the model's records in the model's order again.
+    /// Shows the model's records in the model's order again; the selection follows as with
+    /// setRowOrder.
     void clearRowOrder();
+    /// Whether the host's row order is in force (setRowOrder); false: the model's order.
+    bool hasRowOrder() const { return m_bRowOrder; }
     /// The fixed row height in pixels.
     int rowHeight() const { return m_nRowHeight; }
-    /// Sets the row height (at least 8 pixels).
+    /// Sets the row height (at least 8 pixels) at the present scale.
     void setRowHeight(int height);
     /// The header height in pixels; 0 hides the header.
     int headerHeight() const { return m_nHeaderHeight; }
-    /// Sets the header height.
+    /// Sets the header height at the present scale.
     void setHeaderHeight(int height);
 
     // The column accessors are final and inline: the copy and the painting call them for
@@ -87,7 +97,7 @@ public:
     void setColumnVisible(int columnId, bool visible);
     /// The width of a column in pixels; 0 for an unknown id.
     int columnWidth(int columnId) const;
-    /// Sets the width of a column (at least 16 pixels).
+    /// Sets the width of a column (at least 16 pixels) at the present scale.
     void setColumnWidth(int columnId, int width);
     /// Moves the column at display position `from` to position `to`.
     void moveColumn(int from, int to);
@@ -123,7 +133,9 @@ public:
     int rowAt(const QPoint& pos) const override;
     int columnAt(const QPoint& pos) const override;
 
+    /// The width of the visible columns (200 to 800 pixels) and a height of 320.
     QSize sizeHint() const override;
+    /// Room for the header and two rows, 80 pixels wide.
     QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
@@ -164,7 +176,8 @@ private:
         int id;
         int width;
         bool visible;
-        QString title; ///< empty: the model's title
+        QString title;        ///< empty: the model's title
+        double unscaledWidth; ///< the width at scale 1
     };
 
     int shownRows() const
@@ -175,6 +188,7 @@ private:
         return model ? model->dataCount() : 0;
     }
     void connectModel(IBaseHpfTableModel* model);
+    void applyRowOrder(std::vector<int> recordIndexes, bool ordered);
     void rebuildColumns();
     void indexPositions();
     void modelAboutToReset();
@@ -202,6 +216,11 @@ private:
     int m_nRowHeight = 28;
     int m_nHeaderHeight = 30;
     int m_nDefaultColumnWidth = 110;
+    // The three sizes above at scale 1, from which the pixels are worked out again when the
+    // scale changes (no drift over many changes).
+    double m_dRowHeight = 28;
+    double m_dHeaderHeight = 30;
+    double m_dDefaultColumnWidth = 110;
     int m_nResizing = -1; ///< position of the column being resized
     int m_nResizeOrigin = 0;
     int m_nDragging = -1; ///< row of the last drag-selection step; -1 when not dragging

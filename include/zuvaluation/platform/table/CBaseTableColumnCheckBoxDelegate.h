@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace WQ {
@@ -17,7 +18,7 @@ class CEventDeliverer;
 /// (checked, enabled, visible) and turns clicks into events for its deliverer (the table):
 ///
 /// - a click on the header's box: 33 with p2 = 0 (p2 = 1 for the header cell beside the box),
-///   text "1" when the header box shows all checked;
+///   text "1" when the header box shows all checked (every box of the rows shown);
 /// - a click on a row's box: 47 with p2 = the row, data pointing to an int that is 1 when the
 ///   box is enabled (0: the click must not change it), text "1" (toggle the row) or, for an
 ///   exclusive column, "0" (check the row alone);
@@ -26,8 +27,12 @@ class CEventDeliverer;
 ///
 /// A key that was never set is unchecked, enabled and visible. The states of the keys of the
 /// table's records live in a flat array indexed by record (the model's key index finds a
-/// key's place), so that whole-column changes and painting never search; keys that no record
-/// carries are kept aside and move into the array when a record with that key arrives.
+/// key's place), so that whole-column changes and painting never search.
+///
+/// Across a refill (or another model) the keys keep their states for the records that come:
+/// a key the new records carry keeps what it had, and so does a key set while no record
+/// carried it. States of keys that the new records do not carry are forgotten, so that
+/// nothing piles up and a refill costs the same however many came before it.
 class CBaseTableColumnCheckBoxDelegate : public CBaseTableColumnDelegate
 {
 public:
@@ -84,6 +89,7 @@ public:
     void userSelectionChanged(int row, bool toggled) override;
     void modelAboutToReset() override;
     void modelReset() override;
+    void rowsChanged() override;
     int preferredWidth() const override;
 
 private:
@@ -101,21 +107,34 @@ private:
     {
         uint8_t& current = m_states[std::size_t(slot)];
         m_nCheckedCount += int(state & kChecked) - int(current & kChecked);
+        const bool toggled = ((state ^ current) & kChecked) != 0;
         current = state;
+        m_bHeaderDirty = true;
+        if (toggled)
+            checkToggled(slot);
     }
+    void headerState(bool* allChecked, bool* someChecked) const;
     void repaint();
+    /// Tells the table's accessibility that the box of record `slot` (-1: every box) changed.
+    void checkToggled(int slot) const;
     void drawBox(QPainter* painter, const QRect& box, bool checked, bool partial, bool enabled);
 
     CEventDeliverer* m_pDeliverer;
     const IBaseHpfTableModel* m_pModel = nullptr;
     std::vector<uint8_t> m_states;   ///< by record index; only a key's first record is used
-    QHash<QString, uint8_t> m_loose; ///< keys no record of the model carries
+    QHash<QString, uint8_t> m_loose; ///< keys set while no record of the model carried them
+    /// The states of the leaving records' keys, from the start of a reset to its end.
+    std::vector<std::pair<QString, uint8_t>> m_leaving;
     int m_nCheckedCount = 0;
     bool m_bExclusive = false;
     // The setters come in threes for one key: the last key's place is remembered.
     mutable QString m_cacheKey;
     mutable int m_nCacheSlot = -1;
     mutable bool m_bCacheValid = false;
+    // Under a host's row order the header box shows the rows shown, counted once per change.
+    mutable bool m_bHeaderDirty = true;
+    mutable bool m_bHeaderAll = false;
+    mutable bool m_bHeaderSome = false;
 };
 
 } // namespace WQ

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
+
 class QPainter;
 
 namespace WQ {
@@ -26,6 +28,10 @@ public:
     CBaseHighPerformanceTable* table() const { return m_pTable; }
     /// The column id it paints; -1 before it is installed.
     int columnId() const { return m_nColumnId; }
+    /// A token that expires when the delegate is destroyed. The table owns its delegates and
+    /// deletes one it replaces, so whoever else keeps a pointer to a delegate holds this too
+    /// and tests it before every use.
+    std::weak_ptr<const void> guard() const { return m_guard; }
 
     /// Called by the table when it installs the delegate for a column.
     virtual void setTable(CBaseHighPerformanceTable* table, int columnId);
@@ -47,6 +53,9 @@ public:
     virtual void modelAboutToReset();
     /// The table's records were replaced (or the table got another model, or none).
     virtual void modelReset();
+    /// The rows shown changed (a host's row order was set or cleared); the records stayed.
+    /// Nothing here.
+    virtual void rowsChanged();
     /// The width the column wants; -1 for none.
     virtual int preferredWidth() const;
 
@@ -54,6 +63,7 @@ private:
     int m_nID;
     CBaseHighPerformanceTable* m_pTable = nullptr;
     int m_nColumnId = -1;
+    std::shared_ptr<const int> m_guard = std::make_shared<const int>(0);
 };
 
 } // namespace WQ

@@ -23,6 +23,7 @@ class IBaseHpfTableModel : public QObject
 {
     Q_OBJECT
 public:
+    /// An empty model.
     explicit IBaseHpfTableModel(QObject* parent = nullptr);
     ~IBaseHpfTableModel() override;
 

@@ -9,10 +9,12 @@ namespace WQ {
 /// The toolkit's check box. A change made by the user (mouse or keyboard) goes to the enclosing
 /// event deliverer as event 67 (p1 = its id, p2 = 1 when now checked, text = its text); a
 /// change made by a setChecked call reports nothing, so a host is not told what it did itself.
+/// With the focus, the toolkit's focus frame goes round the indicator.
 class CCheckBox : public QCheckBox, public CUiResourceChangeHandler
 {
     Q_OBJECT
 public:
+    /// A check box with the toolkit id `id` (p1 of event 67) and its text.
     CCheckBox(int id, QString text, QWidget* parent);
     ~CCheckBox() override;
 
@@ -21,7 +23,9 @@ public:
     /// The text colour key ("clr_checkbox_text" at start).
     void setTextColorKey(const QString& key);
 
+    /// The indicator, and the text beside it when there is one.
     QSize sizeHint() const override;
+    /// The same as sizeHint: the box never shrinks below its indicator and text.
     QSize minimumSizeHint() const override;
 
 protected:

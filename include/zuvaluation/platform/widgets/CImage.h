@@ -14,6 +14,7 @@ namespace WQ {
 class CImage
 {
 public:
+    /// An image drawn from the UI resource service's image key.
     explicit CImage(QString imageKey);
 
     /// The resource key.

@@ -15,7 +15,7 @@ class CLineEditButton;
 
 /// The toolkit's line edit: a QLineEdit on the event bus, with colour and font keys, a list of
 /// labels shown at its right end, an optional left icon, optional spin buttons and an empty
-/// hint.
+/// hint. It cuts no text: its QLineEdit maximum length is INT_MAX, and any limit is its owner's.
 ///
 /// Events delivered to the enclosing deliverer (p1 = the id, text = the text now in the edit,
 /// p2 = 0 unless said otherwise):
@@ -23,6 +23,9 @@ class CLineEditButton;
 ///   100: Return pressed; 102: the focus was lost; 103: the focus was gained;
 /// - 235: the user clicked the label, which then shows the next label; p2 = the index of the
 ///   label now shown, text = that label.
+///
+/// A screen reader names the edit by its empty hint, or else by its current label, unless the
+/// host gives it an accessible name of its own.
 class CLineEdit : public QLineEdit,
                   public CEventDeliverer,
                   public CUiResourceChangeHandler,
@@ -111,6 +114,7 @@ protected:
 private:
     void applyColors();
     void applyLabelLook();
+    void updateAccessibleName();
     void stepSpin(int direction);
     void nextLabel();
 
@@ -124,6 +128,7 @@ private:
     bool m_bSpin = false;
     double m_dSpinStep = 1.0;
     QString m_qsLeftIconKey;
+    QString m_qsAutoAccessibleName; ///< the name taken from hint or label; a host's own name wins
 };
 
 } // namespace WQ

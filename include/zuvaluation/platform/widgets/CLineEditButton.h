@@ -11,6 +11,7 @@ class CLineEditButton : public QAbstractButton
 {
     Q_OBJECT
 public:
+    /// A text button inside a line edit.
     explicit CLineEditButton(QWidget* parent);
     ~CLineEditButton() override;
 
@@ -25,6 +26,7 @@ public:
     /// The text font key in use.
     QString fontKey() const { return m_fontKey; }
 
+    /// The image with a small margin, or the text with padding.
     QSize sizeHint() const override;
 
 protected:

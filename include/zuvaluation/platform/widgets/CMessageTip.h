@@ -15,16 +15,22 @@ public:
     /// What the last showTip call asked for.
     struct Record
     {
+        /// The widget the tip was shown at; null once it is gone.
         QPointer<QWidget> anchor;
+        /// Where at the widget.
         EAligns align;
+        /// The message.
         QString text;
+        /// How long it stays.
         int seconds = 0;
+        /// The widest it may be.
         int maxWidth = 0;
     };
 
     /// Shows `text` next to `anchor`: under it for Align_Bottom, above it for Align_Top, beside
     /// it for Align_Left / Align_Right; closes it after `seconds` (at least one); the text wraps
-    /// at `maxWidth` pixels. A null anchor shows nothing.
+    /// at `maxWidth` pixels. A null anchor, or one that is not visible (hidden, or in a window
+    /// not shown yet), shows nothing and is not recorded.
     static void showTip(QWidget* anchor, QFlags<EAlign> align, QString text, int seconds,
                         int maxWidth);
     /// Closes the tip if it is open.

@@ -14,17 +14,23 @@ struct CButtonColor
 {
     /// The toolkit's standard push button colours.
     CButtonColor();
+    /// The four colour keys, in that order.
     CButtonColor(QString normal, QString hover, QString press, QString disable);
 
+    /// Colour key of the button at rest.
     QString normal;
+    /// Colour key while the mouse is over it.
     QString hover;
+    /// Colour key while it is pressed.
     QString press;
+    /// Colour key while it is disabled.
     QString disable;
 };
 
 /// The toolkit's push button. It draws its background from a CButtonColor, an optional icon
 /// beside its text, or a whole-button image, and reports a click to the enclosing event
-/// deliverer as event 5 (p1 = its id, text = its text).
+/// deliverer as event 5 (p1 = its id, text = its text). With the keyboard focus it draws the
+/// toolkit's focus frame (drawFocusFrame).
 class CPushButton : public QAbstractButton, public CUiResourceChangeHandler
 {
     Q_OBJECT
@@ -59,6 +65,7 @@ public:
     /// Sets the latched status; status 1 draws the button pressed.
     void setButtonStatus(int status);
 
+    /// The image's size for an image button, else the text's width and height with padding.
     QSize sizeHint() const override;
 
 protected:

@@ -11,6 +11,7 @@ namespace WQ {
 class CSimpleText
 {
 public:
+    /// A text drawn with a colour key and a font key.
     CSimpleText(QString text, QString colorKey, QString fontKey);
 
     /// The text.

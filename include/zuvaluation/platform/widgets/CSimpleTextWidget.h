@@ -12,6 +12,7 @@ class CSimpleTextWidget : public QWidget, public CUiResourceChangeHandler
 {
     Q_OBJECT
 public:
+    /// A widget showing `text`.
     CSimpleTextWidget(QString text, QWidget* parent);
     ~CSimpleTextWidget() override;
 

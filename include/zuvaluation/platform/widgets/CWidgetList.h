@@ -25,12 +25,14 @@ public:
     /// One entry, for callers that inspect the arrangement.
     struct Item
     {
+        /// What the entry is.
         ItemKind kind;
         QPointer<QWidget> widget; ///< null for spaces
         int value;                ///< the size of a fixed space, the stretch of the others
         int anchor;               ///< EWidgetAnchor of a widget; -1 for spaces
     };
 
+    /// An empty list that arranges its entries along `orientation`.
     CWidgetList(Qt::Orientation orientation, QWidget* parent);
     ~CWidgetList() override;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QRect>
+
+class QPainter;
+
+namespace WQ {
+
+/// Draws the toolkit's keyboard focus frame: a one-pixel line of the theme colour
+/// "clr_global_focus_border" just inside `rect`, so that a control with the focus stands out
+/// from the same control without it in every theme.
+void drawFocusFrame(QPainter& painter, const QRect& rect);
+
+} // namespace WQ

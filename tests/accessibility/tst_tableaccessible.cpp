@@ -1,0 +1,236 @@
+// The standard table as a screen reader sees it: a table with column headers from the column
+// titles, cells with the records' texts, the check column as checkable cells, and events when
+// the rows, the selection or a check change.
+
+#include "../table/TableFixtures.h"
+#include "AccessibilityProbe.h"
+
+#include <zuvaluation/CVStandardHpfTable.h>
+
+#include <zuvaluation/platform/table/CBaseTableColumnCheckBoxDelegate.h>
+
+#include <QAccessible>
+#include <QtTest>
+
+using zuvaluation::CVStandardHpfTable;
+
+class TestTableAccessible : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Fixture
+    {
+        std::unique_ptr<WQ::IBaseHpfTableModel> model = makeModel({"001", "002", "003"});
+        CVStandardHpfTable table{7, nullptr};
+        Fixture()
+        {
+            table.setDataModel(model.get());
+            table.showCheck();
+            table.resize(500, 200);
+            table.show();
+        }
+        QAccessibleTableInterface* iface() const
+        {
+            QAccessibleInterface* i =
+                QAccessible::queryAccessibleInterface(const_cast<CVStandardHpfTable*>(&table));
+            return i ? i->tableInterface() : nullptr;
+        }
+        QStringList checkedKeys() { return keysOf(table.getCheckedDatas()); }
+    };
+
+    static QList<AccessibilityProbe::Event> checkEvents(const AccessibilityProbe& probe,
+                                                        QObject* table)
+    {
+        QList<AccessibilityProbe::Event> found;
+        for (const AccessibilityProbe::Event& e : probe.events())
+            if (e.type == QAccessible::StateChanged && e.object == table && e.changed.checked)
+                found.append(e);
+        return found;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AccessibilityProbe probe;
+        if (!AccessibilityProbe::isActive())
+            QSKIP("this platform has no accessibility to switch on");
+    }
+
+    void tableHasHeadersCellsAndRows()
+    {
+        Fixture f;
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&f.table);
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QAccessibleTableInterface* t = f.iface();
+        QVERIFY(t);
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(t->columnCount(), 4);
+        // Header row first, then the rows.
+        QCOMPARE(table->childCount(), 16);
+        const QStringList headers = {QStringLiteral("选择"), QStringLiteral("编号"),
+                                     QStringLiteral("名称"), QStringLiteral("金额")};
+        for (int c = 0; c < 4; ++c) {
+            QAccessibleInterface* header = table->child(c);
+            QCOMPARE(header->role(), QAccessible::ColumnHeader);
+            QCOMPARE(header->text(QAccessible::Name), headers.at(c));
+            QCOMPARE(header->parent(), table);
+        }
+        QAccessibleInterface* cell = t->cellAt(1, 2);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("名称002"));
+        QCOMPARE(table->indexOfChild(cell), 2 * 4 + 2);
+        QAccessibleTableCellInterface* ci = cell->tableCellInterface();
+        QVERIFY(ci);
+        QCOMPARE(ci->rowIndex(), 1);
+        QCOMPARE(ci->columnIndex(), 2);
+        QCOMPARE(ci->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("名称"));
+        // A point inside the cell finds it again.
+        const QRect r = cell->rect();
+        QVERIFY(!r.isEmpty());
+        QCOMPARE(table->childAt(r.center().x(), r.center().y()), cell);
+        // The record-less places answer nothing.
+        QVERIFY(!t->cellAt(3, 0));
+        QVERIFY(!t->cellAt(0, 4));
+    }
+
+    void hiddenColumnIsNotACell()
+    {
+        Fixture f;
+        f.table.setColumnVisible(2, false);
+        QAccessibleTableInterface* t = f.iface();
+        QCOMPARE(t->columnCount(), 3);
+        QCOMPARE(t->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("1.00"));
+        QCOMPARE(t->columnDescription(2), QStringLiteral("金额"));
+    }
+
+    void checkColumnCellsAreCheckable()
+    {
+        Fixture f;
+        QAccessibleTableInterface* t = f.iface();
+        QAccessibleInterface* box = t->cellAt(0, 0);
+        QVERIFY(box->state().checkable);
+        QVERIFY(!box->state().checked);
+        QVERIFY(!t->cellAt(0, 1)->state().checkable);
+
+        QList<QString> values{QStringLiteral("001")};
+        f.table.setDatasChecked(values, 1);
+        QVERIFY(box->state().checked);
+        QVERIFY(!t->cellAt(1, 0)->state().checked);
+        // The header box is mixed while some rows are checked.
+        QVERIFY(f.iface()->cellAt(0, 0));
+        QAccessibleInterface* header = QAccessible::queryAccessibleInterface(&f.table)->child(0);
+        QVERIFY(header->state().checkable);
+        QVERIFY(header->state().checkStateMixed);
+    }
+
+    void toggleActionChecksLikeAClickAndIsTold()
+    {
+        Fixture f;
+        AccessibilityProbe probe;
+        QAccessibleInterface* box = f.iface()->cellAt(1, 0);
+        QVERIFY(box->actionInterface());
+        QVERIFY(box->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::toggleAction()));
+        probe.clear();
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(f.checkedKeys(), QStringList{"002"});
+        QVERIFY(box->state().checked);
+        const QList<AccessibilityProbe::Event> events = checkEvents(probe, &f.table);
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.first().child, 1 * 4 + 4 + 0);
+    }
+
+    void everyCheckChangeIsTold_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QList<int>>("children");
+        // Row r's box is child (r + 1) * 4.
+        QTest::newRow("setDatasChecked checks two records") << "set" << QList<int>{4, 12};
+        QTest::newRow("Ctrl+A checks every record") << "ctrl+a" << QList<int>{};
+        QTest::newRow("the header box checks every record") << "header" << QList<int>{};
+    }
+
+    void everyCheckChangeIsTold()
+    {
+        QFETCH(QString, how);
+        QFETCH(QList<int>, children);
+        Fixture f;
+        AccessibilityProbe probe;
+        probe.clear();
+        if (how == "set") {
+            QList<QString> values{QStringLiteral("001"), QStringLiteral("003")};
+            f.table.setDatasChecked(values, 1);
+        } else if (how == "ctrl+a") {
+            QTest::keyClick(&f.table, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            QAccessibleInterface* header =
+                QAccessible::queryAccessibleInterface(&f.table)->child(0);
+            header->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QList<int> told;
+        for (const AccessibilityProbe::Event& e : checkEvents(probe, &f.table))
+            told.append(e.child);
+        if (!children.isEmpty()) {
+            QCOMPARE(told, children);
+            return;
+        }
+        QCOMPARE(f.checkedKeys(), (QStringList{"001", "002", "003"}));
+        // A change of the whole column is told once, as new data in every row of it.
+        bool columnTold = false;
+        for (const AccessibilityProbe::Event& e : probe.events())
+            columnTold |= e.type == QAccessible::TableModelChanged && e.object == &f.table
+                          && e.modelChange == QAccessibleTableModelChangeEvent::DataChanged
+                          && e.changedCells == QRect(QPoint(0, 0), QPoint(0, 2));
+        QVERIFY(columnTold || told == (QList<int>{4, 8, 12}));
+    }
+
+    void selectionAndModelChangesAreTold()
+    {
+        Fixture f;
+        AccessibilityProbe probe;
+        QAccessibleTableInterface* t = f.iface();
+        probe.clear();
+        QVERIFY(t->selectRow(2));
+        QCOMPARE(f.table.selectedRow(), 2);
+        QCOMPARE(t->selectedRows(), QList<int>{2});
+        QCOMPARE(t->selectedRowCount(), 1);
+        QVERIFY(t->cellAt(2, 1)->state().selected);
+        QVERIFY(t->cellAt(2, 1)->tableCellInterface()->isSelected());
+        bool selectionTold = false;
+        for (const AccessibilityProbe::Event& e : probe.events())
+            selectionTold |= e.type == QAccessible::SelectionWithin && e.object == &f.table;
+        QVERIFY(selectionTold);
+
+        probe.clear();
+        f.model->setDatas(QList<WQ::IBaseHpfTableDataPtr>{makeRecord("009")});
+        bool resetTold = false;
+        for (const AccessibilityProbe::Event& e : probe.events())
+            resetTold |= e.type == QAccessible::TableModelChanged
+                         && e.modelChange == QAccessibleTableModelChangeEvent::ModelReset;
+        QVERIFY(resetTold);
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("009"));
+        QVERIFY(!t->cellAt(2, 1));
+    }
+
+    void keyboardFocusIsOnTheCurrentRow()
+    {
+        Fixture f;
+        QApplication::setActiveWindow(&f.table);
+        QVERIFY(QTest::qWaitForWindowActive(&f.table));
+        f.table.setFocus();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&f.table);
+        f.table.selectRow(1);
+        if (!f.table.hasFocus())
+            QSKIP("this platform gives no focus offscreen");
+        QAccessibleInterface* focus = table->focusChild();
+        QVERIFY(focus);
+        QCOMPARE(focus->tableCellInterface()->rowIndex(), 1);
+        QVERIFY(focus->state().focused);
+    }
+};
+
+QTEST_MAIN(TestTableAccessible)
+#include "tst_tableaccessible.moc"

@@ -189,7 +189,7 @@ QWidget* createTableSection(GalleryHost& host)
     auto refresh = [table, status] {
         status->setText(
             QStringLiteral(
-                "共 %1 行，已勾选 %2 条，选中 %3 行。右键可复制选中行；Ctrl+A 勾选全部。")
+                "共 %1 行，已勾选 %2 条，选中 %3 行。右键菜单或 Ctrl+C 复制选中行；Ctrl+A 勾选全部。")
                 .arg(table->rowCount())
                 .arg(table->getCheckDelegate() ? table->getCheckDelegate()->checkedCount() : 0)
                 .arg(table->selectedCount()));

@@ -138,7 +138,7 @@ void CProductInfoTreeItemWidget::resetLayout(QSize size)
         m_pText->move(saturated(indent + (m_pCheckBox ? detail::widthOf(m_pCheckBox) : 0)),
                       top(m_pText));
     if (m_pExpandBtn)
-        m_pExpandBtn->move(std::max(m_nTextLeftWidth, m_bTopLevel ? 0 : kChildExpandX),
+        m_pExpandBtn->move(saturated(std::max(m_nTextLeftWidth, m_bTopLevel ? 0 : kChildExpandX)),
                            top(m_pExpandBtn));
     update();
 }

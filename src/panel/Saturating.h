@@ -3,16 +3,17 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <climits>
 
 namespace zuvaluation {
 namespace detail {
 
-/// Geometry worked out in 64 bits and brought back to int, so that absurd host values (an
-/// INT_MAX padding or height) place widgets far away instead of overflowing.
+/// Geometry worked out in 64 bits and brought back into the range a widget may have, so that
+/// absurd host values (an INT_MAX padding or height) place widgets far away instead of
+/// overflowing. The bound is Qt's largest widget size: a widget placed beyond it would make
+/// QRect's own arithmetic overflow.
 inline int saturated(long long value)
 {
-    return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    return int(std::clamp<long long>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 /// A child's size once it sits at a far place: its rectangle's right or bottom edge has wrapped

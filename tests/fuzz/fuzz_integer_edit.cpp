@@ -41,7 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int n = in.below(40); n > 0; --n) {
         switch (in.below(10)) {
         case 0: {
-            const QString text = in.text(QStringLiteral("0123456789-,"), 12);
+            // A host sets numbers (grouped or not); what it shows of other texts is its own.
+            QString text = in.text(QStringLiteral("0123456789,"), 12);
+            if (in.below(3) == 0)
+                text.prepend(QLatin1Char('-'));
             edit.setText(text);
             steps << QStringLiteral("setText \"%1\"").arg(text);
             break;

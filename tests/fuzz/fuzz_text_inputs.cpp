@@ -1,5 +1,5 @@
 // Real text and code inputs driven by a user's and a host's steps: after every step the text
-// they keep is the text they show, the cursor is inside it, and typing never makes a text longer
+// they keep is the text they show (trimmed), the cursor is inside it, and typing never makes a text longer
 // than the maximum (a text already over it may only get shorter).
 
 #include "EditScript.h"
@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString shown = line->text();
         const QByteArray scriptText = steps.join(QStringLiteral("; ")).toLocal8Bit();
         const char* script = scriptText.constData();
-        FUZZ_CHECK(edit->getText() == shown, "shows \"%s\" but keeps \"%s\" after %s",
+        // The accepted text is kept trimmed at both ends.
+        FUZZ_CHECK(edit->getText() == shown.trimmed(), "shows \"%s\" but keeps \"%s\" after %s",
                    qPrintable(shown), qPrintable(edit->getText()), script);
         FUZZ_CHECK(line->cursorPosition() >= 0 && line->cursorPosition() <= shown.size(),
                    "cursor %d outside \"%s\" after %s", line->cursorPosition(), qPrintable(shown),

@@ -1,6 +1,7 @@
 // Runs a fuzz target over the inputs in the folders named on the command line: the committed
 // seeds and every input that once failed, so the normal suite keeps them passing.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
             ++inputs;
         }
     }
+    // A widget target's application goes before exit, as in any program, with what it holds.
+    delete QCoreApplication::instance();
     if (inputs == 0) {
         std::fprintf(stderr, "no inputs to replay\n");
         return 1;

@@ -255,7 +255,7 @@ void TestProductInfoTreeItem::absurdIndentSaturates()
     // Placed at the far end, not wrapped round to the other side.
     const auto* box = item.findChild<WQ::CCheckBox*>();
     QVERIFY(box);
-    QCOMPARE(box->x(), width);
+    QCOMPARE(box->x(), width > 0 ? QWIDGETSIZE_MAX : -QWIDGETSIZE_MAX);
 }
 
 QTEST_MAIN(TestProductInfoTreeItem)

@@ -67,7 +67,7 @@ public:
     /// The kilobytes the cached pixmaps take now.
     int pixmapCacheSize() const { return m_pixmaps.totalCost(); }
     /// The style sheet text the theme keeps for a control type, with every "@{key}" replaced
-    /// by the theme's colour of that key (#rrggbb, or #aarrggbb when translucent); empty when
+    /// by the theme's colour of that key (`#rrggbb`, or `#aarrggbb` when translucent); empty when
     /// the theme keeps none.
     QString getStyle(int controlType);
     /// Whether the theme in force defines the key (of any kind).

@@ -4,29 +4,41 @@
 #
 #   tools/setup.sh gallery [gallery options...]   install, build, start the gallery
 #   tools/setup.sh test                           install, build, run every test
+#   tools/setup.sh deps                           install the Debian packages only
 #
 # Only the Debian packages that are missing are installed (apt-get, non-interactive; through
-# sudo when not root). BUILD_DIR (default: build) and BUILD_TYPE (default: RelWithDebInfo)
-# choose the build; CMAKE_ARGS adds options to the configure step.
+# sudo when not root). QT_MAJOR_VERSION=6 builds on Qt 6 instead of Qt 5.15 (its packages, and
+# the build folder build-qt6). BUILD_DIR (default: build) and BUILD_TYPE (default:
+# RelWithDebInfo) choose the build; CMAKE_ARGS adds options to the configure step; JOBS
+# (default: the number of processors) the parallel build and test jobs.
 set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-  gallery|test) shift ;;
-  *) echo "usage: $0 gallery|test [gallery options...]" >&2; exit 2 ;;
+  gallery|test|deps) shift ;;
+  *) echo "usage: $0 gallery|test|deps [gallery options...]" >&2; exit 2 ;;
 esac
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir=${BUILD_DIR:-$here/build}
+qt=${QT_MAJOR_VERSION:-5}
 build_type=${BUILD_TYPE:-RelWithDebInfo}
 
 packages=(
   g++ make cmake ninja-build pkg-config
-  qtbase5-dev qtbase5-private-dev libqt5svg5-dev libboost-dev liblog4cxx-dev
-  fonts-wqy-microhei unicode-data bzip2
-  qttools5-dev qttools5-dev-tools doxygen
+  libboost-dev liblog4cxx-dev
+  fonts-wqy-microhei unicode-data bzip2 doxygen
   xvfb openbox libx11-dev libxtst-dev
 )
+case "$qt" in
+  5) packages+=(qtbase5-dev qtbase5-private-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools)
+     suffix= ;;
+  # Qt 6's UiTools package asks for Qt6OpenGL's CMake files, which qt6-base-dev leaves out.
+  6) packages+=(qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev
+                qt6-tools-dev-tools qt6-documentation-tools libqt6opengl6-dev)
+     suffix=-qt6 ;;
+  *) echo "error: QT_MAJOR_VERSION must be 5 or 6, not '$qt'" >&2; exit 2 ;;
+esac
+build_dir=${BUILD_DIR:-$here/build$suffix}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -52,9 +64,11 @@ if ((${#missing[@]})); then
   fi
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
+[ "$mode" = deps ] && exit 0
+
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 # shellcheck disable=SC2086
-cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" ${CMAKE_ARGS:-}
+cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DQT_MAJOR_VERSION="$qt" ${CMAKE_ARGS:-}
 cmake --build "$build_dir" -j "$jobs"
 
 if [ "$mode" = test ]; then
@@ -66,4 +80,4 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found: run with QT_QPA_PLATFORM=offscreen and --screenshot FILE to render the gallery to a PNG." >&2
   exit 1
 fi
-exec "$build_dir/gallery/zuvaluation-gallery" "$@"
+exec "$build_dir/gallery/zuvaluation-gallery$suffix" "$@"

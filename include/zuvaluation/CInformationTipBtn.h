@@ -2,6 +2,7 @@
 
 #include <zuvaluation/zuvaluation_export.h>
 
+#include <zuvaluation/platform/core/WQQtCompat.h>
 #include <zuvaluation/platform/widgets/CBaseWidget.h>
 
 #include <QString>
@@ -51,7 +52,7 @@ protected:
     /// coordinates, not kept inside the screen).
     void showWidget();
 
-    void enterEvent(QEvent* event) override;
+    void enterEvent(WQ::EnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     /// Space, Return and Enter open or close the tip; Escape closes it.
     void keyPressEvent(QKeyEvent* event) override;

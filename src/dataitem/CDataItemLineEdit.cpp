@@ -226,7 +226,9 @@ bool CDataItemLineEdit::eventFilter(QObject* /*watched*/, QEvent* event)
     default:
         break;
     }
-    return !QChar(key).isLetterOrNumber();
+    // The key code's low 16 bits, as Qt 5's QChar(int) takes them (Qt 6's asserts on a key
+    // code past U+FFFF).
+    return !QChar(ushort(key)).isLetterOrNumber();
 }
 
 void CDataItemLineEdit::focusInEvent(QFocusEvent* /*event*/)

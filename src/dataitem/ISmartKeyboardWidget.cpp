@@ -37,7 +37,7 @@ QString ISmartKeyboardWidget::currentData() const
     if (!item)
         return QString();
     const QVariant data = item->data(Qt::UserRole);
-    if (!data.isValid() || data.type() != QVariant::String)
+    if (!data.isValid() || data.userType() != QMetaType::QString)
         return QString();
     return data.toString();
 }

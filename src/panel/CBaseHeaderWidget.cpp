@@ -110,8 +110,8 @@ void CBaseHeaderWidget::resizeLayout(QSize)
     const long long h = m_nTitleHeight;
     const long long s = m_nSecondHeight;
     if (m_pSearchBtn)
-        m_pSearchBtn->setGeometry(saturated(w - m_pSearchBtn->width() - 10), 1, kSearchBtnWidth,
-                                  int(h));
+        m_pSearchBtn->setGeometry(saturated(w - detail::widthOf(m_pSearchBtn) - 10), 1,
+                                  kSearchBtnWidth, int(h));
     if (m_pSearchEdit)
         m_pSearchEdit->setGeometry(saturated(w - kSearchEditWidth), 0, kSearchEditWidth,
                                    saturated(h + 2));
@@ -120,8 +120,8 @@ void CBaseHeaderWidget::resizeLayout(QSize)
     for (const QPointer<WQ::CCheckBox>& box : qAsConst(m_checkBoxes)) {
         if (!box || box->isHidden())
             continue;
-        box->move(saturated(x), saturated(s + 1 + h + (h - box->height()) / 2));
-        x += 20 + box->width();
+        box->move(saturated(x), saturated(s + 1 + h + (h - detail::heightOf(box)) / 2));
+        x += 20 + detail::widthOf(box);
     }
 
     if (!m_pCenterWidget) {

@@ -91,7 +91,7 @@ void CInformationTipBtn::showWidget()
     m_pTipWidget->raise();
 }
 
-void CInformationTipBtn::enterEvent(QEvent*)
+void CInformationTipBtn::enterEvent(WQ::EnterEvent*)
 {
     showWidget();
 }

@@ -127,13 +127,16 @@ void CProductInfoTreeItemWidget::resetLayout(QSize size)
 {
     using detail::saturated;
     const int h = size.height();
-    auto top = [h](const QWidget* child) { return saturated((h - 1LL - child->height()) / 2); };
-    const int btnWidth = m_pExpandBtn ? m_pExpandBtn->width() : 0;
+    auto top = [h](const QWidget* child) {
+        return saturated((h - 1LL - detail::heightOf(child)) / 2);
+    };
+    const int btnWidth = m_pExpandBtn ? detail::widthOf(m_pExpandBtn) : 0;
     const long long indent = m_nTextLeftWidth != 0 ? m_nTextLeftWidth : btnWidth;
     if (m_pCheckBox)
         m_pCheckBox->move(saturated(indent), top(m_pCheckBox));
     if (m_pText)
-        m_pText->move(saturated(indent + (m_pCheckBox ? m_pCheckBox->width() : 0)), top(m_pText));
+        m_pText->move(saturated(indent + (m_pCheckBox ? detail::widthOf(m_pCheckBox) : 0)),
+                      top(m_pText));
     if (m_pExpandBtn)
         m_pExpandBtn->move(saturated(std::max(m_nTextLeftWidth, m_bTopLevel ? 0 : kChildExpandX)),
                            top(m_pExpandBtn));

@@ -7,6 +7,8 @@
 
 #include <QRandomGenerator>
 
+#include <iterator>
+
 using zuvaluation::CCandidateMatcher;
 using zuvaluation::CCandidateSet;
 using zuvaluation::CSmartKeyboardWidget;
@@ -70,7 +72,7 @@ public:
         const int kind = bounded(5);
         if (candidates.isEmpty() || kind == 0)
             return text(3);
-        auto it = candidates.cbegin() + bounded(candidates.size());
+        auto it = std::next(candidates.cbegin(), bounded(candidates.size()));
         const QString source = bounded(2) ? it.key() : it.value();
         if (kind == 1) {
             QString initials;

@@ -19,9 +19,19 @@ WQ::CSimpleTextWidget* textOf(const CInformationTipBtn& button)
     return tipOf(button)->findChild<WQ::CSimpleTextWidget*>();
 }
 
-void sendMouse(QWidget* widget, QEvent::Type type)
+// The mouse coming onto the widget at its centre: a QEnterEvent, as the window system sends on
+// Qt 5 and on Qt 6 (where enterEvent takes a QEnterEvent).
+void sendEnter(QWidget* widget)
 {
-    QEvent event(type);
+    const QPointF local = QRectF(widget->rect()).center();
+    QEnterEvent event(local, widget->mapTo(widget->window(), local.toPoint()),
+                      widget->mapToGlobal(local.toPoint()));
+    QApplication::sendEvent(widget, &event);
+}
+
+void sendLeave(QWidget* widget)
+{
+    QEvent event(QEvent::Leave);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -87,20 +97,20 @@ void TestInformationTipBtn::opensAtTheLowerRightCorner()
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
     QWidget* tip = tipOf(*w.button);
 
-    sendMouse(w.button, QEvent::Enter);
+    sendEnter(w.button);
     QVERIFY(tip->isVisible());
     QCOMPARE(tip->pos(), w.button->mapToGlobal(QPoint(20, 20)));
     QCOMPARE(tip->size(), QSize(214, 60));
 
     // Leaving the icon closes the tip, also when the mouse went onto the tip.
-    sendMouse(w.button, QEvent::Leave);
+    sendLeave(w.button);
     QVERIFY(!tip->isVisible());
 
     // The next opening follows the icon to where its window is now.
     w.window.move(windowPos - QPoint(10, 10));
-    sendMouse(w.button, QEvent::Enter);
+    sendEnter(w.button);
     QCOMPARE(tip->pos(), w.button->mapToGlobal(QPoint(20, 20)));
-    sendMouse(w.button, QEvent::Leave);
+    sendLeave(w.button);
 }
 
 void TestInformationTipBtn::newTextWhileOpenKeepsTheSize()
@@ -108,14 +118,14 @@ void TestInformationTipBtn::newTextWhileOpenKeepsTheSize()
     TipWindow w(QPoint(100, 100));
     w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    sendMouse(w.button, QEvent::Enter);
+    sendEnter(w.button);
     QWidget* tip = tipOf(*w.button);
     const QSize size = tip->size();
     w.button->setInformation(QStringLiteral("另一段说明"));
     QCOMPARE(textOf(*w.button)->getText(), QStringLiteral("另一段说明"));
     QVERIFY(tip->isVisible());
     QCOMPARE(tip->size(), size);
-    sendMouse(w.button, QEvent::Leave);
+    sendLeave(w.button);
 }
 
 void TestInformationTipBtn::heightSetsTipAndText()
@@ -128,13 +138,13 @@ void TestInformationTipBtn::heightSetsTipAndText()
 
     w.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    sendMouse(w.button, QEvent::Enter);
+    sendEnter(w.button);
     QVERIFY(QTest::qWaitForWindowExposed(tip));
     QCOMPARE(tip->size(), QSize(214, 120));
     // The text sits at the tip's content inset.
     QVERIFY(textOf(*w.button)->isVisible());
     QCOMPARE(textOf(*w.button)->geometry(), QRect(17, 3, 180, 120));
-    sendMouse(w.button, QEvent::Leave);
+    sendLeave(w.button);
 }
 
 void TestInformationTipBtn::iconIsCentred_data()

@@ -7,6 +7,8 @@
 #include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
 #include <zuvaluation/platform/widgets/CWidgetList.h>
 
+#include <zuvaluation/platform/resources/CUiResource.h>
+
 #include <QClipboard>
 #include <QLineEdit>
 #include <QtTest>
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void lineEditCutsNoText_data();
     void lineEditCutsNoText();
     void simpleTextWidgetSizesItselfUnlessFixed();
+    void pushButtonPaintsHoverWhileTheMouseIsOver();
 };
 
 void TestToolkitWidgets::baseWidgetLaysOutItsContent()
@@ -258,6 +261,27 @@ void TestToolkitWidgets::simpleTextWidgetSizesItselfUnlessFixed()
     text.setText("又一个长得多的文本");
     QCOMPARE(text.width(), 50);
     QCOMPARE(text.getText(), QStringLiteral("又一个长得多的文本"));
+}
+
+void TestToolkitWidgets::pushButtonPaintsHoverWhileTheMouseIsOver()
+{
+    const WQ::CButtonColor colors;
+    WQ::CPushButton button(colors, 1, nullptr);
+    button.resize(80, 24);
+    const auto background = [&button] { return button.grab().toImage().pixelColor(2, 2); };
+    const QColor normal = *WQ::uiResource()->getColor(colors.normal);
+    const QColor hover = *WQ::uiResource()->getColor(colors.hover);
+    QVERIFY(normal != hover);
+    QCOMPARE(background(), normal);
+
+    // The window system's enter event, which enterEvent receives as a QEnterEvent on Qt 6.
+    QEnterEvent enter(QPointF(40, 12), QPointF(40, 12),
+                      QPointF(button.mapToGlobal(QPoint(40, 12))));
+    QApplication::sendEvent(&button, &enter);
+    QCOMPARE(background(), hover);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    QCOMPARE(background(), normal);
 }
 
 QTEST_MAIN(TestToolkitWidgets)

@@ -181,7 +181,8 @@ void TestHighPerformanceTable::mouseSelection()
 
     // Dragging from row 1 to row 3.
     QTest::mousePress(&table, Qt::LeftButton, Qt::NoModifier, table.cellRect(1, 2).center());
-    QMouseEvent move(QEvent::MouseMove, table.cellRect(3, 2).center(), Qt::NoButton, Qt::LeftButton,
+    const QPoint to = table.cellRect(3, 2).center();
+    QMouseEvent move(QEvent::MouseMove, to, table.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(&table, &move);
     QTest::mouseRelease(&table, Qt::LeftButton, Qt::NoModifier, table.cellRect(3, 2).center());

@@ -113,13 +113,19 @@ void TestTableModel::keySlots()
 
 namespace {
 // Two different keys whose qHash is the same, found by a birthday search so that the test does
-// not depend on Qt's hash function; the index's own hash is a bijection of qHash.
+// not depend on Qt's hash function; the index's own hash is a bijection of qHash's low 32 bits
+// (all of it on Qt 5).
+uint32_t lowHash(const QString& key)
+{
+    return uint32_t(qHash(key));
+}
+
 QPair<QString, QString> keysWithOneHash()
 {
-    QHash<uint, QString> seen;
+    QHash<uint32_t, QString> seen;
     for (int i = 0;; ++i) {
         const QString key = QStringLiteral("K%1").arg(i);
-        const uint hash = qHash(key);
+        const uint32_t hash = lowHash(key);
         const auto found = seen.constFind(hash);
         if (found != seen.constEnd())
             return {*found, key};
@@ -132,7 +138,7 @@ void TestTableModel::keysWithTheSameHashStayApart()
 {
     const QPair<QString, QString> keys = keysWithOneHash();
     QVERIFY(keys.first != keys.second);
-    QCOMPARE(qHash(keys.first), qHash(keys.second));
+    QCOMPARE(lowHash(keys.first), lowHash(keys.second));
     auto model = makeModel({keys.first, "X", keys.second, keys.first, keys.second});
     QCOMPARE(model->keyCount(), 3);
     QCOMPARE(model->indexOfKey(keys.first), 0);

@@ -7,8 +7,9 @@ namespace WQ {
 uint32_t CHpfKeyIndex::hashOf(QStringView key)
 {
     // qHash of similar keys ("QS000001", "QS000002") differs in the low bits only; the
-    // finaliser spreads them over the whole word before they pick a place.
-    uint32_t h = qHash(key);
+    // finaliser spreads them over the whole word before they pick a place. Qt 6's qHash is a
+    // size_t; its low word is used, which on Qt 5 is the whole hash.
+    uint32_t h = uint32_t(qHash(key));
     h ^= h >> 16;
     h *= 0x85ebca6bU;
     h ^= h >> 13;
@@ -29,10 +30,10 @@ void CHpfKeyIndex::clear()
 }
 
 void CHpfKeyIndex::build(const std::vector<IBaseHpfTableDataPtr>& datas,
-                         std::vector<int32_t>* slots, bool* identity)
+                         std::vector<int32_t>* keySlots, bool* identity)
 {
     clear();
-    slots->clear();
+    keySlots->clear();
     *identity = true;
     const std::size_t count = datas.size();
     // The keys are read in place where the records allow it: no key is copied.
@@ -66,12 +67,12 @@ void CHpfKeyIndex::build(const std::vector<IBaseHpfTableDataPtr>& datas,
         if (*identity && slot != int32_t(i)) {
             // The first record that is not its own slot: from here on every slot is kept.
             *identity = false;
-            slots->reserve(count);
+            keySlots->reserve(count);
             for (std::size_t j = 0; j < i; ++j)
-                slots->push_back(int32_t(j));
+                keySlots->push_back(int32_t(j));
         }
         if (!*identity)
-            slots->push_back(slot);
+            keySlots->push_back(slot);
     }
 }
 

@@ -215,7 +215,7 @@ void CPushButton::paintEvent(QPaintEvent*)
         drawFocusFrame(painter, rect());
 }
 
-void CPushButton::enterEvent(QEvent* event)
+void CPushButton::enterEvent(EnterEvent* event)
 {
     m_bHover = true;
     update();

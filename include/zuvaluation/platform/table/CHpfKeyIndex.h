@@ -15,10 +15,10 @@ namespace WQ {
 class CHpfKeyIndex
 {
 public:
-    /// Indexes `datas`. For every record, `slots` receives the index of the first record with
+    /// Indexes `datas`. For every record, `keySlots` receives the index of the first record with
     /// the same key (-1 for a null record). `identity` is true when every record is non-null
-    /// and its own first, so that `slots` is the identity and left empty.
-    void build(const std::vector<IBaseHpfTableDataPtr>& datas, std::vector<int32_t>* slots,
+    /// and its own first, so that `keySlots` is the identity and left empty.
+    void build(const std::vector<IBaseHpfTableDataPtr>& datas, std::vector<int32_t>* keySlots,
                bool* identity);
     /// The index of the first record of `datas` (the list it was built from) whose key is
     /// `key`; -1 when none has it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <zuvaluation/platform/core/WQQtCompat.h>
 #include <zuvaluation/platform/core/WQTypes.h>
 #include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
 
@@ -69,7 +70,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEvent* event) override;
+    void enterEvent(EnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void themeChanged() override;
     void scaleChanged() override;

@@ -45,10 +45,10 @@ void CTsvWriter::addCell(QStringView text)
     if (separate)
         *out++ = QLatin1Char('\t');
     const QChar* in = text.data();
-    ushort lowest = 0xFFFF;
+    char16_t lowest = 0xFFFF;
     for (qsizetype i = 0; i < text.size(); ++i) {
         out[i] = in[i];
-        lowest = std::min(lowest, in[i].unicode());
+        lowest = std::min(lowest, char16_t(in[i].unicode()));
     }
     if (lowest > '\r' && !text.startsWith(QLatin1Char('"')))
         return;

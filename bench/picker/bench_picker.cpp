@@ -11,6 +11,7 @@
 
 #include <zuvaluation/CDataItemLineEdit.h>
 
+#include "dataitem/BackgroundWork.h"
 #include "dataitem/CSmartKeyboardWidget.h"
 
 #include <zuvaluation/platform/config/CConfigCenter.h>
@@ -139,12 +140,19 @@ void run(int count, int repeats, const QString& only)
     if (!QTest::qWaitForWindowExposed(&host))
         std::fprintf(stderr, "the window was not exposed; figures may be off\n");
 
+    // A large load leaves the candidates' preparation and the previous load's memory to a
+    // worker thread; every timed step starts after it is done, and its time is printed too.
     std::vector<double> loads;
+    std::vector<double> backgrounds;
     for (int r = 0; r < std::max(3, repeats / 4); ++r) {
+        zuvaluation::waitForBackgroundWork();
         QElapsedTimer timer;
         timer.start();
         edit->updateData();
         loads.push_back(msSince(timer));
+        timer.restart();
+        zuvaluation::waitForBackgroundWork();
+        backgrounds.push_back(msSince(timer));
     }
 
     // The peer of a load: what a picker built on QCompleter needs from the same records, the
@@ -197,6 +205,7 @@ void run(int count, int repeats, const QString& only)
         fetches.push_back(msSince(timer));
         timer.restart();
         candidateList->setDatas(candidateMap);
+        zuvaluation::waitForBackgroundWork();
         handOvers.push_back(msSince(timer));
     }
 
@@ -220,10 +229,11 @@ void run(int count, int repeats, const QString& only)
 
     std::printf("\n%d table fields\n", count);
     std::printf(
-        "  updateData: first load %.1f ms, reload median %.1f ms over %zu runs; of a load the "
-        "center's copy %.1f ms and the list's setDatas %.1f ms\n",
+        "  updateData: first load %.1f ms, reload median %.1f ms over %zu runs; then on a worker "
+        "thread %.1f ms more (median) until the candidates are prepared and the last load is "
+        "freed; the center's copy %.1f ms; the list's setDatas with its preparation %.1f ms\n",
         loads.front(), median(std::vector<double>(loads.begin() + 1, loads.end())),
-        loads.size() - 1, median(fetches), median(handOvers));
+        loads.size() - 1, median(backgrounds), median(fetches), median(handOvers));
     const double peerFirst = peerLoads.front();
     const double peerReload = median(std::vector<double>(peerLoads.begin() + 1, peerLoads.end()));
     std::printf("  peer (records into a QStringListModel with a QCompleter and a text->id hash): "

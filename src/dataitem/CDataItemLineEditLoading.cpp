@@ -2,6 +2,7 @@
 
 #include <zuvaluation/CDataItemLineEdit.h>
 
+#include "dataitem/BackgroundWork.h"
 #include "dataitem/CSmartKeyboardOperator.h"
 #include "dataitem/CSmartKeyboardWidget.h"
 #include "dataitem/ClineArrowEdit.h"
@@ -16,7 +17,9 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <mutex>
 #include <string_view>
+#include <utility>
 
 namespace zuvaluation {
 
@@ -27,6 +30,16 @@ constexpr int kClearSubConfig = zuvaluation::DataType::ClearSubConfig;
 constexpr int kClearTable = zuvaluation::DataType::ClearTable;
 constexpr int kClearTableField = zuvaluation::DataType::ClearTableField;
 constexpr int kClearDesTable = zuvaluation::DataType::ClearDesTable;
+
+/// Empties `container`; a large one is handed back to the heap on a worker thread.
+template <class Container>
+void releaseLarge(Container& container)
+{
+    if (static_cast<size_t>(container.size()) >= kBackgroundMinimum)
+        releaseInBackground(std::exchange(container, Container()));
+    else
+        container.clear();
+}
 
 template <class Record>
 void appendAll(const std::vector<boost::shared_ptr<Record>>& records,
@@ -40,7 +53,8 @@ struct Entry
 {
     QString code;
     QString name;
-    long long id;
+    long long id = 0;
+    bool valid = false; ///< false: the record is of another class and is left out
 };
 
 /// Puts the entries into the maps; among entries with the same code the last one wins, in both
@@ -49,45 +63,107 @@ void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
                QMap<QString, long long>& ids)
 {
     // Sorting once and appending in order is far cheaper for large loads than a tree insert per
-    // record into each map; the stable sort keeps the record order among equal codes.
-    // The keys are compared as UTF-16 code units, as QString's operator< does, through views
-    // kept beside the indices: a comparison then reads no entry and calls nothing.
-    // The first four units, packed, decide most comparisons in one step; codes of one client
-    // share long prefixes, which a unit-by-unit comparison reads again every time.
+    // record into each map. The keys are compared as UTF-16 code units, as QString's operator<
+    // does, through views kept beside the indices: a comparison then reads no entry and calls
+    // nothing. The first eight units, packed, decide most comparisons in one or two steps;
+    // codes of one client share long prefixes, which a unit-by-unit comparison reads again
+    // every time. Among equal codes the record order decides, so the last record comes last.
     struct Key
     {
-        quint64 head; ///< the first four units, the first one highest, missing ones 0
+        quint64 head; ///< units 0-3, the first one highest, missing ones 0
+        quint64 next; ///< units 4-7 the same way
         std::u16string_view code;
         int index;
     };
-    std::vector<Key> keys(entries.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
+    const auto pack = [](std::u16string_view view, size_t from) {
+        quint64 packed = 0;
+        for (size_t u = from; u < from + 4; ++u)
+            packed = (packed << 16) | (u < view.size() ? view[u] : 0);
+        return packed;
+    };
+    std::vector<Key> keys;
+    keys.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].valid)
+            continue;
         const QString& code = entries[i].code;
         const std::u16string_view view(reinterpret_cast<const char16_t*>(code.utf16()),
                                        static_cast<size_t>(code.size()));
-        quint64 head = 0;
-        for (size_t u = 0; u < 4; ++u)
-            head = (head << 16) | (u < view.size() ? view[u] : 0);
-        keys[i] = {head, view, static_cast<int>(i)};
+        keys.push_back({pack(view, 0), pack(view, 4), view, static_cast<int>(i)});
     }
-    // A missing unit packs as 0, below or equal to any unit, so the heads order as the codes
-    // do, and equal heads leave the decision to the whole codes.
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        return a.head != b.head ? a.head < b.head : a.code < b.code;
-    });
-    const bool append = names.isEmpty() && ids.isEmpty();
-    for (size_t k = 0; k < keys.size(); ++k) {
-        if (k + 1 < keys.size() && keys[k + 1].code == keys[k].code)
-            continue; // a later record has the same code
-        const Entry& entry = entries[static_cast<size_t>(keys[k].index)];
-        if (append) {
-            names.insert(names.cend(), entry.code, entry.name);
-            ids.insert(ids.cend(), entry.code, entry.id);
-        } else {
+    // A missing unit packs as 0, below or equal to any unit, so the packed units order as the
+    // codes do, and equal ones leave the decision to the whole codes.
+    const auto before = [](const Key& a, const Key& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        if (a.next != b.next)
+            return a.next < b.next;
+        const int order = a.code.compare(b.code);
+        return order != 0 ? order < 0 : a.index < b.index;
+    };
+    // Records often come in code order already. Otherwise slices are sorted side by side and
+    // merged.
+    if (!std::is_sorted(keys.begin(), keys.end(), before)) {
+        std::vector<size_t> bounds;
+        std::mutex boundsMutex;
+        forEachSlice(keys.size(), [&](size_t begin, size_t end) {
+            std::sort(keys.begin() + static_cast<std::ptrdiff_t>(begin),
+                      keys.begin() + static_cast<std::ptrdiff_t>(end), before);
+            const std::lock_guard<std::mutex> lock(boundsMutex);
+            bounds.push_back(end);
+        });
+        std::sort(bounds.begin(), bounds.end());
+        // Neighbouring sorted runs are merged pairwise until one is left.
+        bounds.insert(bounds.begin(), 0);
+        while (bounds.size() > 2) {
+            std::vector<size_t> merged = {0};
+            for (size_t r = 1; r < bounds.size(); r += 2) {
+                if (r + 1 < bounds.size()) {
+                    const auto at = [&keys](size_t i) {
+                        return keys.begin() + static_cast<std::ptrdiff_t>(i);
+                    };
+                    std::inplace_merge(at(bounds[r - 1]), at(bounds[r]), at(bounds[r + 1]), before);
+                    merged.push_back(bounds[r + 1]);
+                } else {
+                    merged.push_back(bounds[r]);
+                }
+            }
+            bounds.swap(merged);
+        }
+    }
+
+    const auto last = [&keys](size_t k) {
+        return k + 1 == keys.size() || keys[k + 1].code != keys[k].code;
+    };
+    if (!names.isEmpty() || !ids.isEmpty()) {
+        for (size_t k = 0; k < keys.size(); ++k) {
+            if (!last(k))
+                continue; // a later record has the same code
+            const Entry& entry = entries[static_cast<size_t>(keys[k].index)];
             names.insert(entry.code, entry.name);
             ids.insert(entry.code, entry.id);
         }
+        return;
     }
+    // Empty maps are filled in key order, each by its own thread for large loads: the names
+    // from the first key on, the identifiers from the last one back, so that the two threads
+    // do not take turns at the same strings' reference counts.
+    inParallel(
+        [&] {
+            for (size_t k = 0; k < keys.size(); ++k)
+                if (last(k)) {
+                    const Entry& entry = entries[static_cast<size_t>(keys[k].index)];
+                    names.insert(names.cend(), entry.code, entry.name);
+                }
+        },
+        [&] {
+            for (size_t k = keys.size(); k-- > 0;)
+                if (last(k)) {
+                    const Entry& entry = entries[static_cast<size_t>(keys[k].index)];
+                    ids.insert(ids.cbegin(), entry.code, entry.id);
+                }
+        },
+        keys.size());
 }
 
 /// Collects the records of class Record under the code `code(record)` and the name
@@ -96,16 +172,25 @@ template <class Record, class Text>
 void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text name,
              QMap<QString, QString>& names, QMap<QString, long long>& ids)
 {
-    std::vector<Entry> entries;
-    entries.reserve(records.size());
-    for (const hhservice::IDataPtr& data : records) {
-        const boost::shared_ptr<Record> record = boost::dynamic_pointer_cast<Record>(data);
-        if (!record)
-            continue;
-        const QString key = WQ::sToQs(code(*record));
-        entries.push_back({key, name ? WQ::sToQs(name(*record)) : key, record->getId()});
-    }
+    std::vector<Entry> entries(records.size());
+    // Reading the records is much of a load, and its slices are independent. They only read:
+    // the GUI thread waits here, so nothing of ours changes the records meanwhile.
+    forEachSlice(records.size(), [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            const boost::shared_ptr<Record> record =
+                boost::dynamic_pointer_cast<Record>(records[i]);
+            if (!record)
+                continue;
+            Entry& entry = entries[i];
+            entry.code = WQ::sToQs(code(*record));
+            entry.name = name ? WQ::sToQs(name(*record)) : entry.code;
+            entry.id = record->getId();
+            entry.valid = true;
+        }
+    });
     insertAll(entries, names, ids);
+    // The entries share every string with the maps; only the vector itself is left to free.
+    releaseLarge(entries);
 }
 
 template <class Record>
@@ -159,9 +244,9 @@ void CDataItemLineEdit::setSetData(QString text)
 void CDataItemLineEdit::updateData()
 {
     m_bLoaded = false;
-    m_mapName.clear();
-    m_mapId.clear();
-    m_vecDatas.clear();
+    releaseLarge(m_mapName);
+    releaseLarge(m_mapId);
+    releaseLarge(m_vecDatas);
 
     std::vector<hhservice::IDataPtr> result;
     // A center without a clearing manager gives an empty load, like an empty one.
@@ -229,6 +314,7 @@ void CDataItemLineEdit::slotOnDataCallBack(const vector<hhservice::IDataPtr>& da
         break; // sub-configurations get their candidates from the owner filter; other types have none
     }
     m_vecDatas.swap(records);
+    releaseLarge(records);
     m_bLoaded = true;
     finishLoad(true);
 }
@@ -257,9 +343,9 @@ void CDataItemLineEdit::finishLoad(bool selectSingle)
 
 void CDataItemLineEdit::setCustomDatas(const QStringList& texts)
 {
-    m_mapName.clear();
-    m_mapId.clear();
-    m_vecDatas.clear();
+    releaseLarge(m_mapName);
+    releaseLarge(m_mapId);
+    releaseLarge(m_vecDatas);
     for (int i = 0; i < texts.size(); ++i) {
         m_mapName.insert(texts.at(i), QString());
         m_mapId.insert(texts.at(i), i);
@@ -270,9 +356,9 @@ void CDataItemLineEdit::setCustomDatas(const QStringList& texts)
 
 void CDataItemLineEdit::clearDatas()
 {
-    m_mapName.clear();
-    m_mapId.clear();
-    m_vecDatas.clear();
+    releaseLarge(m_mapName);
+    releaseLarge(m_mapId);
+    releaseLarge(m_vecDatas);
     filter();
     setItem(QString());
 }
@@ -323,8 +409,8 @@ void CDataItemLineEdit::filter()
     const auto value = m_mapIdFilter.constFind(static_cast<EFDT>(m_nFilterType));
     if (m_nFilterType != FDT_None && value != m_mapIdFilter.constEnd()) {
         const long long owner = *value;
-        m_mapName.clear();
-        m_mapId.clear();
+        releaseLarge(m_mapName);
+        releaseLarge(m_mapId);
         if (m_nFilterType == FDT_OwnerId) {
             if (m_nDataType == kClearSubConfig) {
                 for (const hhservice::IDataPtr& data : m_vecDatas) {

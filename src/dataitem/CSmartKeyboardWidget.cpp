@@ -1,5 +1,6 @@
 #include "CSmartKeyboardWidget.h"
 
+#include "BackgroundWork.h"
 #include "CandidateItem.h"
 #include "CandidateMatcher.h"
 
@@ -12,6 +13,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 namespace zuvaluation {
 
@@ -144,12 +146,18 @@ void CSmartKeyboardWidget::moveOffset(QPoint offset)
 
 bool CSmartKeyboardWidget::containsText(QString text) const
 {
+    // A check right after a large load need not wait for the candidates' preparation.
+    if (!m_pMatcher->isReady())
+        return mapContainsText(m_datas, text);
     return m_pMatcher->candidates()->containsText(text);
 }
 
 void CSmartKeyboardWidget::setDatas(const QMap<QString, QString>& datas)
 {
-    m_datas = datas;
+    // The previous map may be the last copy of a large load; the heap gets it back elsewhere.
+    QMap<QString, QString> previous = std::exchange(m_datas, datas);
+    if (static_cast<size_t>(previous.size()) >= kBackgroundMinimum)
+        releaseInBackground(std::move(previous));
     m_pMatcher->setCandidates(m_datas);
 }
 

@@ -1,10 +1,13 @@
 #include "CandidateMatcher.h"
 
+#include "BackgroundWork.h"
+
 #include <zuvaluation/platform/core/WQString.h>
 
 #include <QChar>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <string_view>
 
@@ -175,6 +178,19 @@ bool CCandidateSet::containsText(const QString& text) const
     return false;
 }
 
+bool mapContainsText(const QMap<QString, QString>& datas, const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    const std::u16string_view needle = viewOf(text);
+    for (auto it = datas.cbegin(); it != datas.cend(); ++it) {
+        if (viewOf(it.key()).find(needle) != std::u16string_view::npos
+            || viewOf(it.value()).find(needle) != std::u16string_view::npos)
+            return true;
+    }
+    return false;
+}
+
 /// One typed text, prepared for the tests of every candidate.
 struct CCandidateMatcher::CQuery
 {
@@ -204,12 +220,61 @@ CCandidateMatcher::CCandidateMatcher()
 {
 }
 
+namespace {
+
+/// A new set of `datas`; a large one goes back to the heap on a worker thread, wherever its
+/// last holder lets it go (the list's rows may hold it past the next load).
+std::shared_ptr<const CCandidateSet> makeSet(const QMap<QString, QString>& datas)
+{
+    if (static_cast<size_t>(datas.size()) < kBackgroundMinimum)
+        return std::make_shared<CCandidateSet>(datas);
+    return std::shared_ptr<const CCandidateSet>(new CCandidateSet(datas),
+                                                [](const CCandidateSet* set) {
+                                                    runInBackground([set] { delete set; });
+                                                });
+}
+
+} // namespace
+
 void CCandidateMatcher::setCandidates(const QMap<QString, QString>& datas)
 {
-    m_pSet = std::make_shared<CCandidateSet>(datas);
+    // The previous set, ready or not, is replaced; a build still running ends on its own.
+    m_pending = {};
+    if (static_cast<size_t>(datas.size()) < kBackgroundMinimum) {
+        m_pSet = makeSet(datas);
+    } else {
+        // The candidates are prepared while the user moves to the edit: a load then costs the
+        // GUI thread only the records' copy and the maps. The map is a shared copy; nothing
+        // writes to it meanwhile.
+        auto promise = std::make_shared<std::promise<std::shared_ptr<const CCandidateSet>>>();
+        m_pending = promise->get_future().share();
+        runInBackground([promise, datas] {
+            try {
+                promise->set_value(makeSet(datas));
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        });
+        m_pSet.reset();
+    }
     m_matches.clear();
     m_qsLastUpper.clear();
     m_bLastNarrowable = false;
+}
+
+bool CCandidateMatcher::isReady() const
+{
+    return !m_pending.valid()
+           || m_pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<const CCandidateSet> CCandidateMatcher::candidates() const
+{
+    if (m_pending.valid()) {
+        m_pSet = m_pending.get();
+        m_pending = {};
+    }
+    return m_pSet;
 }
 
 bool CCandidateMatcher::matches(const CCandidate& c, const CQuery& q) const
@@ -245,7 +310,7 @@ const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool show
 {
     const QString upper = typed.toUpper();
     const QString roundTrip = WQ::sToQs(upper.toUtf8().toStdString());
-    const int count = m_pSet->size();
+    const int count = candidates()->size();
 
     if (showAll || roundTrip.isEmpty()) {
         m_matches.resize(static_cast<size_t>(count));

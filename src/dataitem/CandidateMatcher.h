@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,11 @@ private:
     std::vector<WQ::CPinyinInitials> m_initials; ///< of the codes and names that need them
 };
 
+/// True as soon as one entry's code (key) or name (value) of `datas` contains `text`, compared
+/// case-sensitively; false for an empty text. The same as CCandidateSet::containsText of a set
+/// made from `datas`, for when the set is not prepared yet.
+bool mapContainsText(const QMap<QString, QString>& datas, const QString& text);
+
 /// The matching engine of the keyboard wizard list, free of any widget: for a typed text and a
 /// show-all flag it gives the candidates that become rows and the row to make current.
 ///
@@ -77,10 +83,13 @@ public:
     /// A matcher without candidates.
     CCandidateMatcher();
 
-    /// Replaces the candidates and forgets the previous matches.
+    /// Replaces the candidates and forgets the previous matches. A large set is prepared on a
+    /// worker thread; whatever needs it first waits for it, so results are the same either way.
     void setCandidates(const QMap<QString, QString>& datas);
     /// The candidates now in force; kept alive by whoever holds the pointer.
-    std::shared_ptr<const CCandidateSet> candidates() const { return m_pSet; }
+    std::shared_ptr<const CCandidateSet> candidates() const;
+    /// Whether candidates() would return at once (no preparation is still running).
+    bool isReady() const;
 
     /// The indices (ascending, so in code order) of the candidates that match `typed`.
     const std::vector<int>& match(const QString& typed, bool showAll);
@@ -95,7 +104,10 @@ private:
     struct CQuery;
     bool matches(const CCandidate& candidate, const CQuery& query) const;
 
-    std::shared_ptr<const CCandidateSet> m_pSet;
+    /// The set in force, once its preparation has ended.
+    mutable std::shared_ptr<const CCandidateSet> m_pSet;
+    /// The set being prepared on a worker thread, if any; it replaces m_pSet when first needed.
+    mutable std::shared_future<std::shared_ptr<const CCandidateSet>> m_pending;
     std::vector<int> m_matches;
     QString m_qsLastUpper;          ///< the upper-cased text m_matches belongs to
     bool m_bLastNarrowable = false; ///< whether a longer text may start from m_matches

@@ -1,5 +1,7 @@
 # The keyboard wizard: candidate list with its matching engine, operator and arrow edit.
 target_sources(zuvaluation_objects PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BackgroundWork.h
+  ${CMAKE_CURRENT_LIST_DIR}/BackgroundWork.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CandidateMatcher.h
   ${CMAKE_CURRENT_LIST_DIR}/CandidateMatcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CandidateItem.h

@@ -6,7 +6,11 @@
 
 #include "RecordingPanel.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <string>
 
 using namespace fixtures;
 using zuvaluation::CDataItemLineEdit;
@@ -36,6 +40,7 @@ private Q_SLOTS:
     void hostServedReloadClearsTheCodeUnlessGivenAgain();
     void customTexts();
     void directHandOverAddsToTheMaps();
+    void largeLoadsKeepTheLastRecordOfEachCode();
     void itemData_data();
     void itemData();
     void clearDatas();
@@ -320,6 +325,55 @@ void TestPickerLoading::directHandOverAddsToTheMaps()
     QCOMPARE(fixtures::candidates(edit), (QStringList{"QS01", "QS02"}));
     QCOMPARE(edit.getAllItemDatas().size(), size_t(1));
     QCOMPARE(static_cast<long long>(edit.getAllItemDatas().front()->getId()), 7LL);
+}
+
+void TestPickerLoading::largeLoadsKeepTheLastRecordOfEachCode()
+{
+    // Large enough that the records are read, sorted and put in the maps side by side on
+    // several threads: shuffled, with repeated codes whose last record must win and records of
+    // another class that must be left out, then a second load handed in on top of the first.
+    QRandomGenerator random(20261224);
+    const auto batch = [&random](long long firstId, int count) {
+        std::vector<IDataPtr> records;
+        for (int i = 0; i < count; ++i) {
+            // Codes share long prefixes and differ late, as one client's do.
+            const std::string code = "QS_SHARED_PREFIX_" + std::to_string(random.bounded(30000));
+            const std::string name = "名称" + std::to_string(firstId + i);
+            if (i % 97 == 0)
+                records.push_back(table(firstId + i, code.c_str()));
+            else
+                records.push_back(config(firstId + i, code.c_str(), name.c_str()));
+        }
+        return records;
+    };
+    QMap<QString, QString> names;
+    QMap<QString, long long> ids;
+    const auto reference = [&names, &ids](const std::vector<IDataPtr>& records) {
+        for (const IDataPtr& r : records) {
+            if (const auto c = boost::dynamic_pointer_cast<hhservice::CClearConfig>(r)) {
+                names.insert(QString::fromStdString(c->getCode()),
+                             QString::fromStdString(c->getName()));
+                ids.insert(QString::fromStdString(c->getCode()), c->getId());
+            }
+        }
+    };
+
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearConfig, "", nullptr, QString());
+    const std::vector<IDataPtr> first = batch(1, 40000);
+    QVERIFY(handIn(edit, first));
+    reference(first);
+    QCOMPARE(fixtures::candidates(edit), names.keys());
+    const std::vector<IDataPtr> second = batch(100000, 20000);
+    QVERIFY(handIn(edit, second));
+    reference(second);
+    QCOMPARE(fixtures::candidates(edit), names.keys());
+
+    for (int probe = 0; probe < 200; ++probe) {
+        const auto it = names.cbegin() + int(random.bounded(names.size()));
+        edit.setItem(it.key());
+        QCOMPARE(edit.getItemId(), ids.value(it.key()));
+        QCOMPARE(edit.getItemName(), it.value());
+    }
 }
 
 void TestPickerLoading::itemData_data()

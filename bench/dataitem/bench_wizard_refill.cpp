@@ -15,6 +15,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_wizard_refill [--repeat n] [--counts 1000,300000,...]
 //                                                 [--only wizard]
 
+#include "BackgroundWork.h"
 #include "CSmartKeyboardWidget.h"
 #include "ListWidgetPeer.h"
 
@@ -203,6 +204,9 @@ int main(int argc, char** argv)
         zuvaluation::CSmartKeyboardWidget wizard(nullptr);
         timer.start();
         wizard.setDatas(candidates);
+        const double setDatasReturnMs = timer.nsecsElapsed() / 1e6;
+        // A large set is prepared on a worker thread; its whole time is the cost of a load.
+        zuvaluation::waitForBackgroundWork();
         const double setDatasMs = timer.nsecsElapsed() / 1e6;
         wizard.showList(QPoint(10, 10), QString(), false);
         settle();
@@ -345,9 +349,11 @@ int main(int argc, char** argv)
                        .arg(median(step.peerCpu), 8, 'f', 2)
                        .arg(wc / cc, 8, 'f', 2);
         }
-        out << QStringLiteral("%1  setDatas: wizard %2 ms, QLW peer %3 ms\n")
+        out << QStringLiteral("%1  setDatas: wizard %2 ms until prepared (%3 ms on the GUI "
+                              "thread), QLW peer %4 ms\n")
                    .arg(count, 10)
                    .arg(setDatasMs, 0, 'f', 1)
+                   .arg(setDatasReturnMs, 0, 'f', 1)
                    .arg(peerSetDatasMs, 0, 'f', 1);
         out << QStringLiteral("%1  heap with all rows shown: wizard %2 MB, QLW peer %3 MB "
                               "(wiz/peer %4), QCompleter %5 MB\n\n")

@@ -140,30 +140,20 @@ void run(int count, int repeats, const QString& only)
     if (!QTest::qWaitForWindowExposed(&host))
         std::fprintf(stderr, "the window was not exposed; figures may be off\n");
 
-    // A large load leaves the candidates' preparation and the previous load's memory to a
-    // worker thread; every timed step starts after it is done, and its time is printed too.
+    // Each round times a load of the peer, then one of the picker, so that both meet the heap
+    // in the same state. The peer: what a picker built on QCompleter needs from the same
+    // records, the texts in a QStringListModel behind a completer and a text -> id hash, made
+    // anew each time as a reload makes them. A large load of the picker leaves the candidates'
+    // preparation and the previous load's memory to a worker thread; every timed step starts
+    // after that is done, and its time is printed too.
     std::vector<double> loads;
     std::vector<double> backgrounds;
-    for (int r = 0; r < std::max(3, repeats / 4); ++r) {
-        zuvaluation::waitForBackgroundWork();
-        QElapsedTimer timer;
-        timer.start();
-        edit->updateData();
-        loads.push_back(msSince(timer));
-        timer.restart();
-        zuvaluation::waitForBackgroundWork();
-        backgrounds.push_back(msSince(timer));
-    }
-
-    // The peer of a load: what a picker built on QCompleter needs from the same records, the
-    // texts in a QStringListModel behind a completer and a text -> id hash, made anew each time
-    // as a reload makes them.
     std::vector<double> peerLoads;
     {
         QStringListModel peerModel;
         QCompleter peerCompleter(&peerModel);
         QHash<QString, long long> peerIds;
-        for (size_t r = 0; r < loads.size(); ++r) {
+        for (int r = 0; r < std::max(3, repeats / 4); ++r) {
             QElapsedTimer timer;
             timer.start();
             se::CClearConfigMgr::List<hhservice::CClearTableField> fields;
@@ -179,6 +169,13 @@ void run(int count, int repeats, const QString& only)
             }
             peerModel.setStringList(texts);
             peerLoads.push_back(msSince(timer));
+
+            timer.restart();
+            edit->updateData();
+            loads.push_back(msSince(timer));
+            timer.restart();
+            zuvaluation::waitForBackgroundWork();
+            backgrounds.push_back(msSince(timer));
         }
     }
 

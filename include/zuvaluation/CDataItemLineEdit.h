@@ -232,6 +232,7 @@ private:
     void showAccepted();
     void showChosenOrTyped();
     void showRefused();
+    void takeRecords(std::vector<hhservice::IDataPtr> records);
     void finishLoad(bool selectSingle);
     QString firstCodeOfId(long long id) const;
     void logEvent(int id, const char* function) const;

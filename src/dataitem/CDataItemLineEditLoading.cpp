@@ -42,10 +42,12 @@ void releaseLarge(Container& container)
 }
 
 template <class Record>
-void appendAll(const std::vector<boost::shared_ptr<Record>>& records,
+void appendAll(std::vector<boost::shared_ptr<Record>>& records,
                std::vector<hhservice::IDataPtr>& into)
 {
-    into.insert(into.end(), records.begin(), records.end());
+    // Moved: a copy would touch every record's reference count twice more.
+    into.insert(into.end(), std::make_move_iterator(records.begin()),
+                std::make_move_iterator(records.end()));
 }
 
 /// One candidate of a load before it goes into the maps.
@@ -146,21 +148,22 @@ void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
         return;
     }
     // Empty maps are filled in key order, each by its own thread for large loads: the names
-    // from the first key on, the identifiers from the last one back, so that the two threads
-    // do not take turns at the same strings' reference counts.
+    // from the last key back (a map takes a new first node without looking for its place), the
+    // identifiers from the first key on, so that the two threads do not take turns at the same
+    // strings' reference counts.
     inParallel(
-        [&] {
-            for (size_t k = 0; k < keys.size(); ++k)
-                if (last(k)) {
-                    const Entry& entry = entries[static_cast<size_t>(keys[k].index)];
-                    names.insert(names.cend(), entry.code, entry.name);
-                }
-        },
         [&] {
             for (size_t k = keys.size(); k-- > 0;)
                 if (last(k)) {
                     const Entry& entry = entries[static_cast<size_t>(keys[k].index)];
-                    ids.insert(ids.cbegin(), entry.code, entry.id);
+                    names.insert(names.cbegin(), entry.code, entry.name);
+                }
+        },
+        [&] {
+            for (size_t k = 0; k < keys.size(); ++k)
+                if (last(k)) {
+                    const Entry& entry = entries[static_cast<size_t>(keys[k].index)];
+                    ids.insert(ids.cend(), entry.code, entry.id);
                 }
         },
         keys.size());
@@ -244,9 +247,11 @@ void CDataItemLineEdit::setSetData(QString text)
 void CDataItemLineEdit::updateData()
 {
     m_bLoaded = false;
-    releaseLarge(m_mapName);
-    releaseLarge(m_mapId);
-    releaseLarge(m_vecDatas);
+    // The last load goes back to the heap after this one is in, so that its release on a
+    // worker thread does not compete with the new load for the heap.
+    QMap<QString, QString> lastNames = std::exchange(m_mapName, {});
+    QMap<QString, long long> lastIds = std::exchange(m_mapId, {});
+    std::vector<hhservice::IDataPtr> lastRecords = std::exchange(m_vecDatas, {});
 
     std::vector<hhservice::IDataPtr> result;
     // A center without a clearing manager gives an empty load, like an empty one.
@@ -284,13 +289,20 @@ void CDataItemLineEdit::updateData()
             break;
         }
     }
-    slotOnDataCallBack(result);
+    takeRecords(std::move(result));
+    releaseLarge(lastNames);
+    releaseLarge(lastIds);
+    releaseLarge(lastRecords);
 }
 
 void CDataItemLineEdit::slotOnDataCallBack(const vector<hhservice::IDataPtr>& datas)
 {
     // A host may hand in the very vector getAllItemDatas returned; copy before replacing.
-    std::vector<hhservice::IDataPtr> records(datas);
+    takeRecords(datas);
+}
+
+void CDataItemLineEdit::takeRecords(std::vector<hhservice::IDataPtr> records)
+{
     switch (m_nDataType) {
     case kClearConfig:
         collect<hhservice::CClearConfig, TextOf<hhservice::CClearConfig>>(records, configCode,

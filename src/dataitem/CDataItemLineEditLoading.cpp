@@ -31,7 +31,8 @@ constexpr int kClearTable = zuvaluation::DataType::ClearTable;
 constexpr int kClearTableField = zuvaluation::DataType::ClearTableField;
 constexpr int kClearDesTable = zuvaluation::DataType::ClearDesTable;
 
-/// Empties `container`; a large one is handed back to the heap on a worker thread.
+/// Empties `container` of the picker's own data (no host object); a large one is handed back
+/// to the heap on a worker thread.
 template <class Container>
 void releaseLarge(Container& container)
 {
@@ -292,7 +293,9 @@ void CDataItemLineEdit::updateData()
     takeRecords(std::move(result));
     releaseLarge(lastNames);
     releaseLarge(lastIds);
-    releaseLarge(lastRecords);
+    // The host's records are let go here: they may be the last holders, and a record's
+    // destructor is the host's, to run on the thread the host expects.
+    lastRecords.clear();
 }
 
 void CDataItemLineEdit::slotOnDataCallBack(const vector<hhservice::IDataPtr>& datas)
@@ -326,7 +329,7 @@ void CDataItemLineEdit::takeRecords(std::vector<hhservice::IDataPtr> records)
         break; // sub-configurations get their candidates from the owner filter; other types have none
     }
     m_vecDatas.swap(records);
-    releaseLarge(records);
+    records.clear();
     m_bLoaded = true;
     finishLoad(true);
 }
@@ -357,7 +360,7 @@ void CDataItemLineEdit::setCustomDatas(const QStringList& texts)
 {
     releaseLarge(m_mapName);
     releaseLarge(m_mapId);
-    releaseLarge(m_vecDatas);
+    m_vecDatas.clear();
     for (int i = 0; i < texts.size(); ++i) {
         m_mapName.insert(texts.at(i), QString());
         m_mapId.insert(texts.at(i), i);
@@ -370,7 +373,7 @@ void CDataItemLineEdit::clearDatas()
 {
     releaseLarge(m_mapName);
     releaseLarge(m_mapId);
-    releaseLarge(m_vecDatas);
+    m_vecDatas.clear();
     filter();
     setItem(QString());
 }

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <iterator>
 #include <memory>
 
 using zuvaluation::CSmartKeyboardWidget;
@@ -66,8 +67,8 @@ void LargeCandidateSetsTest::answersAsThePlainSteps()
 {
     const QMap<QString, QString> replaced = manyCandidates(30000, 1);
     const QMap<QString, QString> candidates = manyCandidates(25000, 2);
-    const QString someCode = (candidates.cbegin() + 12345).key();
-    const QString someName = (candidates.cbegin() + 23456).value();
+    const QString someCode = std::next(candidates.cbegin(), 12345).key();
+    const QString someName = std::next(candidates.cbegin(), 23456).value();
 
     CSmartKeyboardWidget list(nullptr);
     // A set replaced before its preparation has ended must not be the one that answers.

@@ -9,7 +9,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <algorithm>
+#include <iterator>
 #include <string>
 
 using namespace fixtures;
@@ -369,7 +369,7 @@ void TestPickerLoading::largeLoadsKeepTheLastRecordOfEachCode()
     QCOMPARE(fixtures::candidates(edit), names.keys());
 
     for (int probe = 0; probe < 200; ++probe) {
-        const auto it = names.cbegin() + int(random.bounded(names.size()));
+        const auto it = std::next(names.cbegin(), int(random.bounded(names.size())));
         edit.setItem(it.key());
         QCOMPARE(edit.getItemId(), ids.value(it.key()));
         QCOMPARE(edit.getItemName(), it.value());

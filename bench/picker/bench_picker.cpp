@@ -178,6 +178,29 @@ void run(int count, int repeats, const QString& only)
             backgrounds.push_back(msSince(timer));
         }
     }
+    // A reload of unchanged records keeps the maps; one whose records changed (a field renamed
+    // in the middle, then back) builds them anew.
+    std::vector<double> changedLoads;
+    {
+        se::CClearConfigMgr::List<hhservice::CClearTableField> original = makeFields(count);
+        for (int r = 0; r < std::max(3, repeats / 4); ++r) {
+            se::CClearConfigMgr::List<hhservice::CClearTableField> fields = original;
+            if (r % 2 == 0) {
+                const auto& middle = fields[fields.size() / 2];
+                fields[fields.size() / 2] = boost::make_shared<hhservice::CClearTableField>(
+                    middle->getId(), middle->getTableId(), middle->getDisplayText() + "_renamed");
+            }
+            manager->setClearTableFields(fields);
+            zuvaluation::waitForBackgroundWork();
+            QElapsedTimer timer;
+            timer.start();
+            edit->updateData();
+            changedLoads.push_back(msSince(timer));
+        }
+        manager->setClearTableFields(original);
+        edit->updateData();
+        zuvaluation::waitForBackgroundWork();
+    }
 
     // Where the time of a load goes: the copy out of the configuration center, and the list
     // preparing the candidates it is handed.
@@ -192,6 +215,11 @@ void run(int count, int repeats, const QString& only)
             candidateMap.insert(text, text);
         }
     }
+    QMap<QString, QString> otherMap;
+    for (auto it = candidateMap.cbegin(); it != candidateMap.cend(); ++it)
+        otherMap.insert(otherMap.cend(), QString(it.key().constData(), it.key().size()),
+                        it.value());
+
     zuvaluation::CSmartKeyboardWidget* candidateList =
         edit->findChild<zuvaluation::CSmartKeyboardWidget*>();
     for (size_t r = 0; r < loads.size(); ++r) {
@@ -201,7 +229,8 @@ void run(int count, int repeats, const QString& only)
         manager->getClearTableField(fields);
         fetches.push_back(msSince(timer));
         timer.restart();
-        candidateList->setDatas(candidateMap);
+        // The same map again would be taken as unchanged; each round hands over another copy.
+        candidateList->setDatas(r % 2 ? candidateMap : otherMap);
         zuvaluation::waitForBackgroundWork();
         handOvers.push_back(msSince(timer));
     }
@@ -239,6 +268,10 @@ void run(int count, int repeats, const QString& only)
                 peerFirst, peerReload, loads.front() / peerFirst,
                 median(std::vector<double>(loads.begin() + 1, loads.end())) / peerReload,
                 completerSetUp);
+    std::printf("  reload of changed records: median %.1f ms over %zu runs (%.2f x the first load, "
+                "%.2f x the peer's reload)\n",
+                median(changedLoads), changedLoads.size(), median(changedLoads) / loads.front(),
+                median(changedLoads) / peerReload);
     std::printf("  %-12s %8s %12s %12s %8s %14s %8s\n", "typed", "rows", "picker ms", "cold ms",
                 "QC rows", "QCompleter ms", "ratio");
 

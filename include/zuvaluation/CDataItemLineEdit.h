@@ -232,7 +232,11 @@ private:
     void showAccepted();
     void showChosenOrTyped();
     void showRefused();
-    void takeRecords(std::vector<hhservice::IDataPtr> records);
+    /// Makes `records` the items. `lastNames`/`lastIds`: the maps of the load being replaced,
+    /// kept as they are when the records give them again.
+    void takeRecords(std::vector<hhservice::IDataPtr> records,
+                     const QMap<QString, QString>* lastNames = nullptr,
+                     const QMap<QString, long long>* lastIds = nullptr);
     void finishLoad(bool selectSingle);
     QString firstCodeOfId(long long id) const;
     void logEvent(int id, const char* function) const;

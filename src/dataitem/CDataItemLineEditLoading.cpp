@@ -60,10 +60,29 @@ struct Entry
     bool valid = false; ///< false: the record is of another class and is left out
 };
 
+/// Whether the entries, through their sorted keys (`last(k)`: key k is the last of its code),
+/// give exactly `map` of the last load, in order; `same(entry, it)` compares one entry with one
+/// map entry.
+template <class Keys, class Last, class Map, class Same>
+bool sameAsBefore(const std::vector<Entry>& entries, const Keys& keys, const Last& last,
+                  const Map& map, const Same& same)
+{
+    auto it = map.cbegin();
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (!last(k))
+            continue;
+        if (it == map.cend() || !same(entries[static_cast<size_t>(keys[k].index)], it))
+            return false;
+        ++it;
+    }
+    return it == map.cend();
+}
+
 /// Puts the entries into the maps; among entries with the same code the last one wins, in both
 /// maps, as if they had been inserted one after the other.
 void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
-               QMap<QString, long long>& ids)
+               QMap<QString, long long>& ids, const QMap<QString, QString>* lastNames,
+               const QMap<QString, long long>* lastIds)
 {
     // Sorting once and appending in order is far cheaper for large loads than a tree insert per
     // record into each map. The keys are compared as UTF-16 code units, as QString's operator<
@@ -138,6 +157,31 @@ void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
     const auto last = [&keys](size_t k) {
         return k + 1 == keys.size() || keys[k + 1].code != keys[k].code;
     };
+    // The two maps are compared side by side; the comparisons only read.
+    bool sameNames = false;
+    bool sameIds = false;
+    if (names.isEmpty() && ids.isEmpty() && lastNames && lastIds
+        && lastNames->size() == lastIds->size()) {
+        inParallel(
+            [&] {
+                sameNames =
+                    sameAsBefore(entries, keys, last, *lastNames, [](const Entry& e, auto it) {
+                        return it.key() == e.code && it.value() == e.name;
+                    });
+            },
+            [&] {
+                sameIds = sameAsBefore(entries, keys, last, *lastIds, [](const Entry& e, auto it) {
+                    return it.key() == e.code && it.value() == e.id;
+                });
+            },
+            keys.size());
+    }
+    if (sameNames && sameIds) {
+        // A reload of unchanged records keeps the maps, and the list its prepared candidates.
+        names = *lastNames;
+        ids = *lastIds;
+        return;
+    }
     if (!names.isEmpty() || !ids.isEmpty()) {
         for (size_t k = 0; k < keys.size(); ++k) {
             if (!last(k))
@@ -174,7 +218,8 @@ void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
 /// `name(record)`; `name` null: the name is the code.
 template <class Record, class Text>
 void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text name,
-             QMap<QString, QString>& names, QMap<QString, long long>& ids)
+             QMap<QString, QString>& names, QMap<QString, long long>& ids,
+             const QMap<QString, QString>* lastNames, const QMap<QString, long long>* lastIds)
 {
     std::vector<Entry> entries(records.size());
     // Reading the records is much of a load, and its slices are independent. They only read:
@@ -192,7 +237,7 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
             entry.valid = true;
         }
     });
-    insertAll(entries, names, ids);
+    insertAll(entries, names, ids, lastNames, lastIds);
     // The entries share every string with the maps; only the vector itself is left to free.
     releaseLarge(entries);
 }
@@ -290,7 +335,7 @@ void CDataItemLineEdit::updateData()
             break;
         }
     }
-    takeRecords(std::move(result));
+    takeRecords(std::move(result), &lastNames, &lastIds);
     releaseLarge(lastNames);
     releaseLarge(lastIds);
     // The host's records are let go here: they may be the last holders, and a record's
@@ -304,26 +349,26 @@ void CDataItemLineEdit::slotOnDataCallBack(const vector<hhservice::IDataPtr>& da
     takeRecords(datas);
 }
 
-void CDataItemLineEdit::takeRecords(std::vector<hhservice::IDataPtr> records)
+void CDataItemLineEdit::takeRecords(std::vector<hhservice::IDataPtr> records,
+                                    const QMap<QString, QString>* lastNames,
+                                    const QMap<QString, long long>* lastIds)
 {
     switch (m_nDataType) {
     case kClearConfig:
-        collect<hhservice::CClearConfig, TextOf<hhservice::CClearConfig>>(records, configCode,
-                                                                          configName, m_mapName,
-                                                                          m_mapId);
+        collect<hhservice::CClearConfig, TextOf<hhservice::CClearConfig>>(
+            records, configCode, configName, m_mapName, m_mapId, lastNames, lastIds);
         break;
     case kClearTable:
         collect<hhservice::CClearTableConfig, TextOf<hhservice::CClearTableConfig>>(
-            records, tableText, nullptr, m_mapName, m_mapId);
+            records, tableText, nullptr, m_mapName, m_mapId, lastNames, lastIds);
         break;
     case kClearTableField:
         collect<hhservice::CClearTableField, TextOf<hhservice::CClearTableField>>(
-            records, fieldText, nullptr, m_mapName, m_mapId);
+            records, fieldText, nullptr, m_mapName, m_mapId, lastNames, lastIds);
         break;
     case kClearDesTable:
-        collect<hhservice::CClearDesTable, TextOf<hhservice::CClearDesTable>>(records, desText,
-                                                                              nullptr, m_mapName,
-                                                                              m_mapId);
+        collect<hhservice::CClearDesTable, TextOf<hhservice::CClearDesTable>>(
+            records, desText, nullptr, m_mapName, m_mapId, lastNames, lastIds);
         break;
     default:
         break; // sub-configurations get their candidates from the owner filter; other types have none

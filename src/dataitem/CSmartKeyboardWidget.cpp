@@ -154,6 +154,9 @@ bool CSmartKeyboardWidget::containsText(QString text) const
 
 void CSmartKeyboardWidget::setDatas(const QMap<QString, QString>& datas)
 {
+    // The very map the candidates were prepared from (a reload of unchanged records).
+    if (datas.isSharedWith(m_datas))
+        return;
     // The previous map may be the last copy of a large load; the heap gets it back elsewhere.
     QMap<QString, QString> previous = std::exchange(m_datas, datas);
     if (static_cast<size_t>(previous.size()) >= kBackgroundMinimum)

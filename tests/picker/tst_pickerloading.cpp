@@ -41,6 +41,8 @@ private Q_SLOTS:
     void customTexts();
     void directHandOverAddsToTheMaps();
     void largeLoadsKeepTheLastRecordOfEachCode();
+    void reloadSeesEveryChange_data();
+    void reloadSeesEveryChange();
     void itemData_data();
     void itemData();
     void clearDatas();
@@ -374,6 +376,51 @@ void TestPickerLoading::largeLoadsKeepTheLastRecordOfEachCode()
         QCOMPARE(edit.getItemId(), ids.value(it.key()));
         QCOMPARE(edit.getItemName(), it.value());
     }
+}
+
+void TestPickerLoading::reloadSeesEveryChange_data()
+{
+    QTest::addColumn<Records>("after");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<qlonglong>("idOfF2");
+
+    QTest::newRow("unchanged") << Records{{field(1, 9, "F1"), field(2, 9, "F2"), field(3, 9, "F3")}}
+                               << QStringList{"F1", "F2", "F3"} << qlonglong(2);
+    QTest::newRow("text changed") << Records{{field(1, 9, "F1"), field(2, 9, "F2"),
+                                              field(3, 9, "F4")}}
+                                  << QStringList{"F1", "F2", "F4"} << qlonglong(2);
+    QTest::newRow("identifier changed")
+        << Records{{field(1, 9, "F1"), field(5, 9, "F2"), field(3, 9, "F3")}}
+        << QStringList{"F1", "F2", "F3"} << qlonglong(5);
+    QTest::newRow("one more") << Records{{field(1, 9, "F1"), field(2, 9, "F2"), field(3, 9, "F3"),
+                                          field(4, 9, "F0")}}
+                              << QStringList{"F0", "F1", "F2", "F3"} << qlonglong(2);
+    QTest::newRow("one fewer") << Records{{field(1, 9, "F1"), field(2, 9, "F2")}}
+                               << QStringList{"F1", "F2"} << qlonglong(2);
+    QTest::newRow("same codes twice, last wins")
+        << Records{{field(1, 9, "F1"), field(2, 9, "F2"), field(3, 9, "F3"), field(7, 9, "F2")}}
+        << QStringList{"F1", "F2", "F3"} << qlonglong(7);
+}
+
+void TestPickerLoading::reloadSeesEveryChange()
+{
+    QFETCH(Records, after);
+    QFETCH(QStringList, codes);
+    QFETCH(qlonglong, idOfF2);
+
+    CDataItemLineEdit edit(7, zuvaluation::DataType::ClearTableField, "", nullptr, QString());
+    {
+        const CenterGuard center({field(1, 9, "F1"), field(2, 9, "F2"), field(3, 9, "F3")});
+        edit.updateData();
+    }
+    QCOMPARE(fixtures::candidates(edit), (QStringList{"F1", "F2", "F3"}));
+    const CenterGuard center(after.list);
+    edit.updateData();
+    QCOMPARE(fixtures::candidates(edit), codes);
+    QVERIFY(fixtures::listOf(edit)->containsText(codes.last()));
+    edit.setItem("F2");
+    QCOMPARE(edit.getItemId(), idOfF2);
+    QCOMPARE(edit.getAllItemDatas().size(), after.list.size());
 }
 
 void TestPickerLoading::itemData_data()

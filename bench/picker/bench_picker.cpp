@@ -255,11 +255,14 @@ void run(int count, int repeats, const QString& only)
 
     std::printf("\n%d table fields\n", count);
     std::printf(
-        "  updateData: first load %.1f ms, reload median %.1f ms over %zu runs; then on a worker "
-        "thread %.1f ms more (median) until the candidates are prepared and the last load is "
-        "freed; the center's copy %.1f ms; the list's setDatas with its preparation %.1f ms\n",
+        "  updateData: first load %.1f ms, reload of unchanged records median %.1f ms over %zu "
+        "runs; then on a worker thread %.1f ms more after the first load (%.1f ms after a "
+        "reload, median) until the candidates are prepared and the last load is freed; the "
+        "center's copy %.1f ms; the list's setDatas with its preparation %.1f ms\n",
         loads.front(), median(std::vector<double>(loads.begin() + 1, loads.end())),
-        loads.size() - 1, median(backgrounds), median(fetches), median(handOvers));
+        loads.size() - 1, backgrounds.front(),
+        median(std::vector<double>(backgrounds.begin() + 1, backgrounds.end())), median(fetches),
+        median(handOvers));
     const double peerFirst = peerLoads.front();
     const double peerReload = median(std::vector<double>(peerLoads.begin() + 1, peerLoads.end()));
     std::printf("  peer (records into a QStringListModel with a QCompleter and a text->id hash): "

@@ -254,6 +254,7 @@ private:
     QMap<QString, QString> m_mapName;
     QMap<QString, long long> m_mapId;
     std::vector<hhservice::IDataPtr> m_vecDatas;
+    quint64 m_nLoadDigest = 0; ///< the last load's records, digested, to spot a reload of them
     bool m_bLoaded = false;
     int m_nFilterType = FDT_None;
     QMap<EFDT, long long> m_mapIdFilter;

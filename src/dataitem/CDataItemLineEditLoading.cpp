@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -60,6 +61,29 @@ struct Entry
     bool valid = false; ///< false: the record is of another class and is left out
 };
 
+/// The load that a reload replaces, for keeping its maps when the records give them again.
+struct Previous
+{
+    const QMap<QString, QString>* names = nullptr;
+    const QMap<QString, long long>* ids = nullptr;
+    /// A digest of the last load's records; a new load stores its own. Equal digests are
+    /// checked entry by entry, so a collision costs a comparison, never a wrong map.
+    quint64* digest = nullptr;
+};
+
+/// The digest of one record at `index` of a load: every field the maps take, and its place.
+quint64 digestOf(const Entry& entry, size_t index)
+{
+    quint64 h = qHash(entry.code, 0x5bd1e995u);
+    h = h * 0x100000001b3ULL ^ qHash(entry.name, 0x27d4eb2fu);
+    h = h * 0x100000001b3ULL ^ static_cast<quint64>(entry.id);
+    h ^= (static_cast<quint64>(index) + 1) * 0x9e3779b97f4a7c15ULL;
+    // A finalizer, so that a sum of digests says something of every bit.
+    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+    return h ^ (h >> 31);
+}
+
 /// Whether the entries, through their sorted keys (`last(k)`: key k is the last of its code),
 /// give exactly `map` of the last load, in order; `same(entry, it)` compares one entry with one
 /// map entry.
@@ -81,9 +105,10 @@ bool sameAsBefore(const std::vector<Entry>& entries, const Keys& keys, const Las
 /// Puts the entries into the maps; among entries with the same code the last one wins, in both
 /// maps, as if they had been inserted one after the other.
 void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
-               QMap<QString, long long>& ids, const QMap<QString, QString>* lastNames,
-               const QMap<QString, long long>* lastIds)
+               QMap<QString, long long>& ids, const Previous& previous, bool sameDigest)
 {
+    const QMap<QString, QString>* const lastNames = sameDigest ? previous.names : nullptr;
+    const QMap<QString, long long>* const lastIds = sameDigest ? previous.ids : nullptr;
     // Sorting once and appending in order is far cheaper for large loads than a tree insert per
     // record into each map. The keys are compared as UTF-16 code units, as QString's operator<
     // does, through views kept beside the indices: a comparison then reads no entry and calls
@@ -218,13 +243,14 @@ void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
 /// `name(record)`; `name` null: the name is the code.
 template <class Record, class Text>
 void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text name,
-             QMap<QString, QString>& names, QMap<QString, long long>& ids,
-             const QMap<QString, QString>* lastNames, const QMap<QString, long long>* lastIds)
+             QMap<QString, QString>& names, QMap<QString, long long>& ids, const Previous& previous)
 {
+    std::atomic<quint64> digest{0};
     std::vector<Entry> entries(records.size());
     // Reading the records is much of a load, and its slices are independent. They only read:
     // the GUI thread waits here, so nothing of ours changes the records meanwhile.
     forEachSlice(records.size(), [&](size_t begin, size_t end) {
+        quint64 sliceDigest = 0;
         for (size_t i = begin; i < end; ++i) {
             const boost::shared_ptr<Record> record =
                 boost::dynamic_pointer_cast<Record>(records[i]);
@@ -235,9 +261,17 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
             entry.name = name ? WQ::sToQs(name(*record)) : entry.code;
             entry.id = record->getId();
             entry.valid = true;
+            sliceDigest += digestOf(entry, i);
         }
+        digest += sliceDigest;
     });
-    insertAll(entries, names, ids, lastNames, lastIds);
+    // Records that differ from the last load's (almost always) skip the comparison of maps.
+    bool sameDigest = false;
+    if (previous.digest) {
+        sameDigest = *previous.digest == digest;
+        *previous.digest = digest;
+    }
+    insertAll(entries, names, ids, previous, sameDigest);
     // The entries share every string with the maps; only the vector itself is left to free.
     releaseLarge(entries);
 }
@@ -353,22 +387,27 @@ void CDataItemLineEdit::takeRecords(std::vector<hhservice::IDataPtr> records,
                                     const QMap<QString, QString>* lastNames,
                                     const QMap<QString, long long>* lastIds)
 {
+    Previous previous;
+    if (lastNames && lastIds)
+        previous = {lastNames, lastIds, &m_nLoadDigest};
     switch (m_nDataType) {
     case kClearConfig:
-        collect<hhservice::CClearConfig, TextOf<hhservice::CClearConfig>>(
-            records, configCode, configName, m_mapName, m_mapId, lastNames, lastIds);
+        collect<hhservice::CClearConfig, TextOf<hhservice::CClearConfig>>(records, configCode,
+                                                                          configName, m_mapName,
+                                                                          m_mapId, previous);
         break;
     case kClearTable:
         collect<hhservice::CClearTableConfig, TextOf<hhservice::CClearTableConfig>>(
-            records, tableText, nullptr, m_mapName, m_mapId, lastNames, lastIds);
+            records, tableText, nullptr, m_mapName, m_mapId, previous);
         break;
     case kClearTableField:
         collect<hhservice::CClearTableField, TextOf<hhservice::CClearTableField>>(
-            records, fieldText, nullptr, m_mapName, m_mapId, lastNames, lastIds);
+            records, fieldText, nullptr, m_mapName, m_mapId, previous);
         break;
     case kClearDesTable:
-        collect<hhservice::CClearDesTable, TextOf<hhservice::CClearDesTable>>(
-            records, desText, nullptr, m_mapName, m_mapId, lastNames, lastIds);
+        collect<hhservice::CClearDesTable, TextOf<hhservice::CClearDesTable>>(records, desText,
+                                                                              nullptr, m_mapName,
+                                                                              m_mapId, previous);
         break;
     default:
         break; // sub-configurations get their candidates from the owner filter; other types have none

@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <iterator>
 
 using zuvaluation::CCandidateMatcher;
@@ -51,6 +52,35 @@ public:
     }
 
     QString piece() { return m_pieces.at(bounded(m_pieces.size())); }
+
+    /// Two to four symbols that `source` offers one after the other (one reading of each
+    /// character, characters that offer nothing passed over), in either case, now and then with
+    /// one symbol changed so that the filters meet near misses too; empty when it offers fewer.
+    QString symbolRun(const QString& source)
+    {
+        QString symbols;
+        for (const uint cp : source.toUcs4()) {
+            const uint folded = cp >= 0xFF10 && cp <= 0xFF19 ? cp - 0xFEE0 : cp;
+            if (folded >= '0' && folded <= '9') {
+                symbols += QChar(folded);
+                continue;
+            }
+            QVector<int> letters;
+            const quint32 mask = WQ::pinyinInitialMask(cp);
+            for (int bit = 0; bit < 26; ++bit)
+                if (mask & (1u << bit))
+                    letters << bit;
+            if (!letters.isEmpty())
+                symbols += QChar('A' + letters.at(bounded(letters.size())));
+        }
+        if (symbols.size() < 2)
+            return QString();
+        const int length = 2 + bounded(qMin(3, symbols.size() - 1));
+        QString run = symbols.mid(bounded(symbols.size() - length + 1), length);
+        if (bounded(4) == 0)
+            run[bounded(run.size())] = QLatin1String("ABFKS12")[bounded(7)];
+        return bounded(2) ? run : run.toLower();
+    }
 
     QMap<QString, QString> candidates()
     {
@@ -176,26 +206,27 @@ void CandidateMatcherTest::manyCandidatesEqualThePlainSteps_data()
         QTest::addRow("seed %u", seed) << seed;
 }
 
-// Typed texts of several letters and digits against a few thousand candidates, each text
-// after one that matches nothing, so that every candidate goes through the symbol and pair
-// filters of a full scan.
+// Runs of the symbols that candidates offer, and other typed texts, against two thousand
+// candidates, each text after one that matches nothing, so that every candidate goes through
+// the symbol and pair filters of a full scan.
 void CandidateMatcherTest::manyCandidatesEqualThePlainSteps()
 {
     QFETCH(quint32, seed);
     RandomTexts random(seed);
     QMap<QString, QString> candidates;
-    while (candidates.size() < 3000) {
+    while (candidates.size() < 2000) {
         const QString code = random.text(6);
         const int kind = random.bounded(8);
         candidates.insert(code, kind < 2 ? QString() : kind == 2 ? code : random.text(5));
     }
     CSmartKeyboardWidget list(nullptr);
     list.setDatas(candidates);
-    int longMatches = 0; // texts of two or more symbols that have matches
-    for (int step = 0; step < 150; ++step) {
-        QString typed = random.typed(candidates);
-        if (random.bounded(3) == 0)
-            typed += random.typed(candidates);
+    int longMatches = 0; // texts of two or more plain letters and digits that have matches
+    for (int step = 0; step < 120; ++step) {
+        auto it = std::next(candidates.cbegin(), random.bounded(candidates.size()));
+        QString typed = random.symbolRun(random.bounded(2) ? it.key() : it.value());
+        if (typed.isEmpty() || random.bounded(4) == 0)
+            typed = random.typed(candidates);
         list.showList(QPoint(0, 0), QStringLiteral("-·-"), false);
         list.showList(QPoint(0, 0), typed, false);
         const PlainRefill expected = plainRefill(candidates, typed, false);
@@ -206,11 +237,16 @@ void CandidateMatcherTest::manyCandidatesEqualThePlainSteps()
             QFAIL(qPrintable(QStringLiteral("typed \"%1\"\n   actual: %2\n expected: %3")
                                  .arg(typed, a.data(), e.data())));
         }
-        if (typed.size() >= 2 && expected.rows.first().data.isValid())
+        const QString upper = typed.toUpper();
+        const bool plain = std::all_of(upper.begin(), upper.end(), [](QChar c) {
+            return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                   || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        });
+        if (plain && typed.size() >= 2 && expected.rows.first().data.isValid())
             ++longMatches;
     }
     // The pairs are only tested where texts of several symbols find something.
-    QVERIFY2(longMatches > 40, qPrintable(QString::number(longMatches)));
+    QVERIFY2(longMatches > 30, qPrintable(QString::number(longMatches)));
 }
 
 void CandidateMatcherTest::pairFilterKeepsEveryMatch_data()

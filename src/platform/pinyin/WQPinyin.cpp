@@ -192,16 +192,16 @@ CPinyinInitials::CPinyinInitials(const QString& text)
 quint64 CPinyinInitials::offeredPairs() const
 {
     quint64 pairs = 0;
-    const quint16* const slots = m_slots.constData();
+    const quint16* const slotData = m_slots.constData();
     for (int i = 1; i < m_slots.size(); ++i) {
-        const int first = singleSymbolOf(slots[i - 1]);
-        const int second = singleSymbolOf(slots[i]);
+        const int first = singleSymbolOf(slotData[i - 1]);
+        const int second = singleSymbolOf(slotData[i]);
         if (first != kNoSymbol && second != kNoSymbol) { // the usual case: one reading each
             pairs |= kPairBits[static_cast<size_t>(first * kSymbolCount + second)];
             continue;
         }
-        const quint64 next = offeredBy(slots[i]);
-        for (quint64 letters = offeredBy(slots[i - 1]); letters; letters &= letters - 1) {
+        const quint64 next = offeredBy(slotData[i]);
+        for (quint64 letters = offeredBy(slotData[i - 1]); letters; letters &= letters - 1) {
             const quint64* const row =
                 kPairBits.data() + qCountTrailingZeroBits(letters) * kSymbolCount;
             for (quint64 symbols = next; symbols; symbols &= symbols - 1)

@@ -7,6 +7,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <numeric>
 #include <string_view>
@@ -70,26 +71,64 @@ std::u16string plainSymbols(const QString& typed)
 
 constexpr int kDigitBits = 26;
 
+/// The symbol number of an ASCII letter (either case) or digit: 0-25 a-z, 26-35 0-9; -1 for
+/// anything else.
+int asciiSymbol(char16_t u)
+{
+    if (u >= u'a' && u <= u'z')
+        return u - u'a';
+    if (u >= u'A' && u <= u'Z')
+        return u - u'A';
+    if (u >= u'0' && u <= u'9')
+        return kDigitBits + (u - u'0');
+    return -1;
+}
+
 /// The bit of an ASCII letter (either case) or digit; 0 for anything else.
 quint64 asciiSymbolBit(char16_t u)
 {
-    if (u >= u'a' && u <= u'z')
-        return quint64(1) << (u - u'a');
-    if (u >= u'A' && u <= u'Z')
-        return quint64(1) << (u - u'A');
-    if (u >= u'0' && u <= u'9')
-        return quint64(1) << (kDigitBits + (u - u'0'));
-    return 0;
+    const int symbol = asciiSymbol(u);
+    return symbol < 0 ? 0 : quint64(1) << symbol;
 }
 
-/// The letters and digits among the folded units of `pool` from `start` on: what the text
-/// offers to the substring test.
-quint64 foldedSymbols(const std::u16string& pool, size_t start)
+/// The number of symbols: the letters, then the digits.
+constexpr int kSymbolCount = kDigitBits + 10;
+constexpr int kPairCount = kSymbolCount * kSymbolCount;
+
+/// WQ::symbolPairBits() of every two symbols, at first * kSymbolCount + second: a lookup costs
+/// less than the hash for the dozen pairs of every candidate.
+constexpr std::array<quint64, kPairCount> kPairBits = [] {
+    std::array<quint64, kPairCount> table{};
+    for (int first = 0; first < kSymbolCount; ++first)
+        for (int second = 0; second < kSymbolCount; ++second)
+            table[static_cast<size_t>(first * kSymbolCount + second)] =
+                WQ::symbolPairBits(first, second);
+    return table;
+}();
+
+/// What a folded text offers to the substring search: its letters and digits, and the pairs of
+/// adjacent ones.
+struct CFoldedOffer
 {
-    quint64 mask = 0;
-    for (size_t i = start; i < pool.size(); ++i)
-        mask |= asciiSymbolBit(pool[i]);
-    return mask;
+    quint64 symbols = 0;
+    quint64 pairs = 0;
+};
+
+/// What `length` folded units from `text` offer.
+CFoldedOffer foldedOffer(const char16_t* text, int length)
+{
+    CFoldedOffer offer;
+    int previous = -1;
+    for (int i = 0; i < length; ++i) {
+        const int symbol = asciiSymbol(text[i]);
+        if (symbol >= 0) {
+            offer.symbols |= quint64(1) << symbol;
+            if (previous >= 0)
+                offer.pairs |= kPairBits[static_cast<size_t>(previous * kSymbolCount + symbol)];
+        }
+        previous = symbol;
+    }
+    return offer;
 }
 
 /// What a text offers to the pinyin test, from its prepared initials; nothing for a plain ASCII
@@ -97,6 +136,32 @@ quint64 foldedSymbols(const std::u16string& pool, size_t start)
 quint64 offeredBy(int initials, const std::vector<WQ::CPinyinInitials>& all)
 {
     return initials < 0 ? 0 : all[static_cast<size_t>(initials)].offered();
+}
+
+/// The pairs a text offers to the pinyin test, from its prepared initials; a plain ASCII text
+/// (no initials) offers its folded pairs, counted there already.
+quint64 pairsOfferedBy(int initials, const std::vector<WQ::CPinyinInitials>& all)
+{
+    return initials < 0 ? 0 : all[static_cast<size_t>(initials)].offeredPairs();
+}
+
+/// The pair bits of every two adjacent typed units, when the typed (upper-cased) text is plain
+/// ASCII letters and digits; 0 for any other text. Both tests then need each pair in a row of
+/// one text: adjacent units to the substring search, consecutive offering characters to the
+/// pinyin test.
+quint64 requiredPairs(const QString& upper)
+{
+    quint64 mask = 0;
+    int previous = -1;
+    for (const QChar c : upper) {
+        const int symbol = asciiSymbol(c.unicode());
+        if (symbol < 0)
+            return 0;
+        if (previous >= 0)
+            mask |= kPairBits[static_cast<size_t>(previous * kSymbolCount + symbol)];
+        previous = symbol;
+    }
+    return mask;
 }
 
 /// The bits every typed unit needs, when the typed (upper-cased) text is plain ASCII letters
@@ -129,6 +194,7 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
 {
     m_candidates.reserve(static_cast<size_t>(datas.size()));
     m_symbols.reserve(static_cast<size_t>(datas.size()));
+    m_pairs.reserve(static_cast<size_t>(datas.size()));
     m_initials.reserve(static_cast<size_t>(datas.size()));
     for (auto it = datas.cbegin(); it != datas.cend(); ++it) {
         CCandidate c;
@@ -158,9 +224,18 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
                 m_initials.emplace_back(c.name);
             }
         }
-        m_symbols.push_back(foldedSymbols(m_folded, static_cast<size_t>(c.foldedStart))
+        // Code and name apart, so that no pair spans the two.
+        const char16_t* const folded = m_folded.data() + c.foldedStart;
+        const CFoldedOffer codeOffer = foldedOffer(folded, c.foldedCodeLength);
+        const CFoldedOffer nameOffer =
+            c.nameIsCode ? CFoldedOffer()
+                         : foldedOffer(folded + c.foldedCodeLength, c.foldedNameLength);
+        m_symbols.push_back(codeOffer.symbols | nameOffer.symbols
                             | offeredBy(c.codeInitials, m_initials)
                             | offeredBy(c.nameInitials, m_initials));
+        m_pairs.push_back(codeOffer.pairs | nameOffer.pairs
+                          | pairsOfferedBy(c.codeInitials, m_initials)
+                          | (c.nameIsCode ? 0 : pairsOfferedBy(c.nameInitials, m_initials)));
         m_candidates.push_back(std::move(c));
     }
 }
@@ -324,11 +399,18 @@ const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool show
     // Without surrogates the round trip changes nothing and the folded search is exact; then
     // every test that holds for this text held for any part of it.
     const bool narrowable = query.exactFold && roundTrip == upper;
-    // A text of plain letters and digits needs every one of them among a candidate's symbols.
+    // A text of plain letters and digits needs every one of them among a candidate's symbols,
+    // and every two adjacent ones among its pairs. So few candidates hold the pairs that these
+    // alone are read in the scan, one stream instead of two; the symbols then only for the few
+    // that pass (for a single symbol, which has no pair, the symbols are read twice, in cache).
     const quint64 required = requiredSymbols(upper);
+    const quint64 pairsRequired = requiredPairs(upper);
     const quint64* const symbols = m_pSet->m_symbols.data();
-    const auto test = [this, &query, required, symbols](int i) {
-        return (symbols[i] & required) == required && matches(m_pSet->at(i), query);
+    const quint64* const first = pairsRequired ? m_pSet->m_pairs.data() : symbols;
+    const quint64 firstRequired = pairsRequired ? pairsRequired : required;
+    const auto test = [this, &query, required, symbols, first, firstRequired](int i) {
+        return (first[i] & firstRequired) == firstRequired && (symbols[i] & required) == required
+               && matches(m_pSet->at(i), query);
     };
     if (narrowable && m_bLastNarrowable && upper.contains(m_qsLastUpper)) {
         m_matches.erase(std::remove_if(m_matches.begin(), m_matches.end(),

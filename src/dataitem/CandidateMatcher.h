@@ -59,6 +59,12 @@ private:
     /// folded units and the pinyin initials (bits 0-25 a-z, 26-35 0-9). A typed letter or digit
     /// missing here cannot match, so a scan refuses most candidates without reading them.
     std::vector<quint64> m_symbols;
+    /// Per candidate, the pairs of symbols its code or name offers one after the other, as
+    /// WQ::symbolPairBits() bits: adjacent folded letters and digits, and the symbols of
+    /// consecutive offering characters. Two adjacent typed symbols whose pair has a bit missing
+    /// here cannot match, which refuses most candidates that hold every typed letter but not in
+    /// a row.
+    std::vector<quint64> m_pairs;
     std::u16string m_folded;                     ///< folded codes and names, back to back
     std::vector<WQ::CPinyinInitials> m_initials; ///< of the codes and names that need them
 };

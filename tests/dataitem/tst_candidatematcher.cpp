@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <iterator>
 
 using zuvaluation::CCandidateMatcher;
@@ -51,6 +52,35 @@ public:
     }
 
     QString piece() { return m_pieces.at(bounded(m_pieces.size())); }
+
+    /// Two to four symbols that `source` offers one after the other (one reading of each
+    /// character, characters that offer nothing passed over), in either case, now and then with
+    /// one symbol changed so that the filters meet near misses too; empty when it offers fewer.
+    QString symbolRun(const QString& source)
+    {
+        QString symbols;
+        for (const uint cp : source.toUcs4()) {
+            const uint folded = cp >= 0xFF10 && cp <= 0xFF19 ? cp - 0xFEE0 : cp;
+            if (folded >= '0' && folded <= '9') {
+                symbols += QChar(folded);
+                continue;
+            }
+            QVector<int> letters;
+            const quint32 mask = WQ::pinyinInitialMask(cp);
+            for (int bit = 0; bit < 26; ++bit)
+                if (mask & (1u << bit))
+                    letters << bit;
+            if (!letters.isEmpty())
+                symbols += QChar('A' + letters.at(bounded(letters.size())));
+        }
+        if (symbols.size() < 2)
+            return QString();
+        const int length = 2 + bounded(qMin(3, symbols.size() - 1));
+        QString run = symbols.mid(bounded(symbols.size() - length + 1), length);
+        if (bounded(4) == 0)
+            run[bounded(run.size())] = QLatin1String("ABFKS12")[bounded(7)];
+        return bounded(2) ? run : run.toLower();
+    }
 
     QMap<QString, QString> candidates()
     {
@@ -115,6 +145,10 @@ private Q_SLOTS:
     void cleanupTestCase() { m_filter.reset(); }
     void refillEqualsThePlainSteps_data();
     void refillEqualsThePlainSteps();
+    void manyCandidatesEqualThePlainSteps_data();
+    void manyCandidatesEqualThePlainSteps();
+    void pairFilterKeepsEveryMatch_data();
+    void pairFilterKeepsEveryMatch();
     void narrowingKeepsExactlyTheMatches();
     void setCandidatesForgetsThePreviousMatches();
 
@@ -163,6 +197,118 @@ void CandidateMatcherTest::refillEqualsThePlainSteps()
             }
         }
     }
+}
+
+void CandidateMatcherTest::manyCandidatesEqualThePlainSteps_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {11u, 12u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// Runs of the symbols that candidates offer, and other typed texts, against two thousand
+// candidates, each text after one that matches nothing, so that every candidate goes through
+// the symbol and pair filters of a full scan.
+void CandidateMatcherTest::manyCandidatesEqualThePlainSteps()
+{
+    QFETCH(quint32, seed);
+    RandomTexts random(seed);
+    QMap<QString, QString> candidates;
+    while (candidates.size() < 2000) {
+        const QString code = random.text(6);
+        const int kind = random.bounded(8);
+        candidates.insert(code, kind < 2 ? QString() : kind == 2 ? code : random.text(5));
+    }
+    CSmartKeyboardWidget list(nullptr);
+    list.setDatas(candidates);
+    int longMatches = 0; // texts of two or more plain letters and digits that have matches
+    for (int step = 0; step < 120; ++step) {
+        auto it = std::next(candidates.cbegin(), random.bounded(candidates.size()));
+        QString typed = random.symbolRun(random.bounded(2) ? it.key() : it.value());
+        if (typed.isEmpty() || random.bounded(4) == 0)
+            typed = random.typed(candidates);
+        list.showList(QPoint(0, 0), QStringLiteral("-·-"), false);
+        list.showList(QPoint(0, 0), typed, false);
+        const PlainRefill expected = plainRefill(candidates, typed, false);
+        const PlainRefill actual = shownRows(list);
+        if (!(actual == expected)) {
+            QScopedArrayPointer<char> a(QTest::toString(actual));
+            QScopedArrayPointer<char> e(QTest::toString(expected));
+            QFAIL(qPrintable(QStringLiteral("typed \"%1\"\n   actual: %2\n expected: %3")
+                                 .arg(typed, a.data(), e.data())));
+        }
+        const QString upper = typed.toUpper();
+        const bool plain = std::all_of(upper.begin(), upper.end(), [](QChar c) {
+            return (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                   || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        });
+        if (plain && typed.size() >= 2 && expected.rows.first().data.isValid())
+            ++longMatches;
+    }
+    // The pairs are only tested where texts of several symbols find something.
+    QVERIFY2(longMatches > 30, qPrintable(QString::number(longMatches)));
+}
+
+void CandidateMatcherTest::pairFilterKeepsEveryMatch_data()
+{
+    QTest::addColumn<QStringList>("entries"); // "code|name"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("codes"); // the matches, in code order
+
+    const QStringList stocks{"F1|A股-行情", "F2|股行", "F3|行股", "F4|股票行"};
+    QTest::addRow("initials across a character without any")
+        << stocks << "GH" << QStringList{"F1", "F2"};
+    QTest::addRow("initials across a character without any, lower case")
+        << stocks << "agxq" << QStringList{"F1"};
+    const QStringList readings{"F1|银行", "F2|行长", "F3|长江"};
+    QTest::addRow("first reading of a polyphonic character")
+        << readings << "XZ" << QStringList{"F2"};
+    QTest::addRow("second readings of both") << readings << "HC" << QStringList{"F2"};
+    QTest::addRow("polyphonic before a plain one") << readings << "ZJ" << QStringList{"F3"};
+    QTest::addRow("code by substring") << QStringList{"XDYZ1|中国", "DY1Z|东营", "F1|大运至"}
+                                       << "dyz" << QStringList{"F1", "XDYZ1"};
+    QTest::addRow("full-width typed text")
+        << QStringList{"DY1|基金", "F1|ＤＹ行", "F2|大运", "F3|运大"} << QStringLiteral("ＤＹ")
+        << QStringList{"DY1", "F1", "F2"};
+    QTest::addRow("full-width candidate")
+        << QStringList{"F1|ＡＢ行", "F2|ＡＸＢ"} << "bh" << QStringList{"F1"};
+    const QStringList funds{"600519|贵州茅台", "F1|基金2024", "F2|2024基金", "F3|基2金"};
+    QTest::addRow("digits by substring") << funds << "0051" << QStringList{"600519"};
+    QTest::addRow("initial then digit") << funds << "j2" << QStringList{"F1", "F3"};
+    QTest::addRow("digit then initial") << funds << "4J" << QStringList{"F2"};
+    QTest::addRow("digits in names") << funds << "20" << QStringList{"F1", "F2"};
+    QTest::addRow("a sign folded to a letter") << QStringList{QStringLiteral("\u212AA|x"), "KB|y"}
+                                               << "ka" << QStringList{QStringLiteral("\u212AA")};
+    QTest::addRow("no pair across code and name")
+        << QStringList{"AB|CD", "BC|x"} << "bc" << QStringList{"BC"};
+    QTest::addRow("a character outside the BMP")
+        << QStringList{"F1|𰻝𰻝面", "F2|𰻝面𰻝"} << "BBM" << QStringList{"F1"};
+    QTest::addRow("name equal to the code")
+        << QStringList{"银行A|银行A", "A银行|A银行"} << "ha" << QStringList{"银行A"};
+    QTest::addRow("a lower-case letter whose upper case is ASCII")
+        << QStringList{"F1|I银", "F2|银I"} << QStringLiteral("ıy") << QStringList{"F1"};
+}
+
+// Each of these candidates matches only through one kind of pair: a pair filter that misses
+// any kind refuses it.
+void CandidateMatcherTest::pairFilterKeepsEveryMatch()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, codes);
+    const QMap<QString, QString> candidates = candidatesOf(entries);
+    QStringList plain;
+    for (const PlainRow& row : plainRefill(candidates, typed, false).rows)
+        if (row.data.isValid())
+            plain << row.data.toString();
+    QCOMPARE(plain, codes); // the table says what the plain steps say
+
+    CCandidateMatcher matcher;
+    matcher.setCandidates(candidates);
+    QStringList matched;
+    for (const int i : matcher.match(typed, false))
+        matched << matcher.candidates()->at(i).code;
+    QCOMPARE(matched, codes);
 }
 
 void CandidateMatcherTest::narrowingKeepsExactlyTheMatches()

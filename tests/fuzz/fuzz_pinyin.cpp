@@ -37,6 +37,21 @@ QString offersOf(char32_t c)
     return offers;
 }
 
+// The pair bits of every two adjacent typed symbols (all of them letters or digits).
+quint64 typedPairs(const QString& typed)
+{
+    quint64 pairs = 0;
+    int previous = -1;
+    for (const char32_t c : typed.toUcs4()) {
+        const char16_t folded = QChar(char16_t(foldWidth(c))).toUpper().unicode();
+        const int symbol = folded <= '9' ? 26 + (folded - '0') : folded - 'A';
+        if (previous >= 0)
+            pairs |= WQ::symbolPairBits(previous, symbol);
+        previous = symbol;
+    }
+    return pairs;
+}
+
 bool plainMatch(const QString& text, const QString& typed)
 {
     QString symbols;
@@ -86,6 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(initials.matches(WQ::CPinyinQuery(typed)) == expected,
                "CPinyinInitials(\"%s\").matches(\"%s\") != %d", qPrintable(text), qPrintable(typed),
                expected);
+    // A text that matches offers every pair of what was typed.
+    if (expected)
+        FUZZ_CHECK((~initials.offeredPairs() & typedPairs(typed)) == 0,
+                   "CPinyinInitials(\"%s\").offeredPairs() lacks a pair of \"%s\"",
+                   qPrintable(text), qPrintable(typed));
     // Narrowing: whatever matches also matches every part of what was typed.
     if (expected && !typed.isEmpty()) {
         const int from = in.below(typed.size());

@@ -55,6 +55,28 @@ bool referenceMatch(const QVector<QString>& offers, const QString& typed)
     return false;
 }
 
+/// The symbol number of a typed letter or digit (either width, either case), as the pair masks
+/// number them: 0-25 A-Z, 26-35 0-9.
+int symbolOf(QChar c)
+{
+    char16_t u = c.unicode();
+    if (u >= 0xFF10 && u <= 0xFF5A)
+        u = static_cast<char16_t>(u - 0xFEE0);
+    if (u >= '0' && u <= '9')
+        return 26 + (u - '0');
+    return QChar(u).toUpper().unicode() - 'A';
+}
+
+/// The pair bits that a typed text of letters and digits needs: one pair per two adjacent
+/// typed symbols.
+quint64 typedPairs(const QString& typed)
+{
+    quint64 pairs = 0;
+    for (int i = 1; i < typed.size(); ++i)
+        pairs |= WQ::symbolPairBits(symbolOf(typed.at(i - 1)), symbolOf(typed.at(i)));
+    return pairs;
+}
+
 QString describe(const QString& text, const QString& typed)
 {
     QStringList units;
@@ -81,6 +103,8 @@ private Q_SLOTS:
     void initialMask();
     void offeredSymbols_data();
     void offeredSymbols();
+    void offeredPairs_data();
+    void offeredPairs();
     void query_data();
     void query();
     void randomTextsFollowTheRule();
@@ -371,6 +395,39 @@ void TestPinyin::offeredSymbols()
     }
 }
 
+void TestPinyin::offeredPairs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("pairs"); // each two symbols, the first before the second
+
+    QTest::addRow("empty") << QString() << QStringList();
+    QTest::addRow("one character") << QStringLiteral("行") << QStringList();
+    QTest::addRow("passed-over characters break no run")
+        << QStringLiteral("A股-行情") << QStringList{"AG", "GX", "GH", "XQ", "HQ"};
+    QTest::addRow("every reading of both characters")
+        << QStringLiteral("长行") << QStringList{"CX", "CH", "ZX", "ZH"};
+    QTest::addRow("letters and digits of both widths")
+        << QStringLiteral("a１Ｂ2") << QStringList{"A1", "1B", "B2"};
+    QTest::addRow("a surrogate pair is one character")
+        << QStringLiteral("𰻝·面") << QStringList{"BM"};
+    QTest::addRow("a lone surrogate is passed over")
+        << (QStringLiteral("A") + QChar(0xD800) + QStringLiteral("B")) << QStringList{"AB"};
+}
+
+void TestPinyin::offeredPairs()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, pairs);
+    const WQ::CPinyinInitials initials(text);
+    quint64 expected = 0;
+    for (const QString& pair : pairs) {
+        // The pair is really offered: the text matches it.
+        QVERIFY2(initials.matches(pair), qPrintable(describe(text, pair)));
+        expected |= typedPairs(pair);
+    }
+    QCOMPARE(initials.offeredPairs(), expected);
+}
+
 void TestPinyin::query_data()
 {
     QTest::addColumn<QString>("typed");
@@ -431,8 +488,12 @@ void TestPinyin::randomTextsFollowTheRule()
         const bool expected = referenceMatch(offers, typed);
         matched += expected;
         QVERIFY2(WQ::isInByPy(text, typed) == expected, qPrintable(describe(text, typed)));
-        QVERIFY2(WQ::CPinyinInitials(text).matches(typed) == expected,
-                 qPrintable(describe(text, typed)));
+        const WQ::CPinyinInitials initials(text);
+        QVERIFY2(initials.matches(typed) == expected, qPrintable(describe(text, typed)));
+        // A text that matches offers every pair of the typed text: the pairs refuse no match.
+        if (expected)
+            QVERIFY2((~initials.offeredPairs() & typedPairs(typed)) == 0,
+                     qPrintable(describe(text, typed)));
     }
     // Both outcomes must be well represented for the comparison to mean anything.
     QVERIFY2(matched > 5000 && matched < 15000, qPrintable(QString::number(matched)));
@@ -534,6 +595,9 @@ void TestPinyin::precomputedAgreesOnRandomCharacters()
         const WQ::CPinyinInitials initials(text);
         QVERIFY2(initials.matches(WQ::CPinyinQuery(typed)) == expected,
                  qPrintable(describe(text, typed)));
+        if (expected)
+            QVERIFY2((~initials.offeredPairs() & typedPairs(typed)) == 0,
+                     qPrintable(describe(text, typed)));
     }
     QVERIFY2(matched > 2000 && matched < 18000, qPrintable(QString::number(matched)));
 }

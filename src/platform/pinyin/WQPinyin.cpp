@@ -4,6 +4,8 @@
 
 #include <QtAlgorithms>
 
+#include <array>
+
 namespace WQ {
 
 namespace {
@@ -50,6 +52,28 @@ inline quint16 slotOf(char32_t cp)
 inline quint64 offeredBy(quint16 slot)
 {
     return slot < kSetCount ? kSets[slot] : quint64(1) << (kFirstDigit + (slot - kSetCount));
+}
+
+constexpr int kSymbolCount = kFirstDigit + 10;
+constexpr int kPairCount = kSymbolCount * kSymbolCount;
+
+/// symbolPairBits() of every two symbols, at first * kSymbolCount + second: a lookup costs less
+/// than the hash for every pair of every text.
+constexpr std::array<quint64, kPairCount> kPairBits = [] {
+    std::array<quint64, kPairCount> table{};
+    for (int first = 0; first < kSymbolCount; ++first)
+        for (int second = 0; second < kSymbolCount; ++second)
+            table[static_cast<size_t>(first * kSymbolCount + second)] =
+                symbolPairBits(first, second);
+    return table;
+}();
+
+/// The one symbol that a slot offers, or kNoSymbol for a set of several letters.
+inline int singleSymbolOf(quint16 slot)
+{
+    if (slot < kFirstDigit)
+        return slot;
+    return slot >= kSetCount ? kFirstDigit + (slot - kSetCount) : kNoSymbol;
 }
 
 /// Calls `f(slot)` for each character of `text` that offers something, a surrogate pair being
@@ -163,6 +187,28 @@ CPinyinInitials::CPinyinInitials(const QString& text)
         m_offered |= offeredBy(slot);
         return false;
     });
+}
+
+quint64 CPinyinInitials::offeredPairs() const
+{
+    quint64 pairs = 0;
+    const quint16* const slotData = m_slots.constData();
+    for (int i = 1; i < m_slots.size(); ++i) {
+        const int first = singleSymbolOf(slotData[i - 1]);
+        const int second = singleSymbolOf(slotData[i]);
+        if (first != kNoSymbol && second != kNoSymbol) { // the usual case: one reading each
+            pairs |= kPairBits[static_cast<size_t>(first * kSymbolCount + second)];
+            continue;
+        }
+        const quint64 next = offeredBy(slotData[i]);
+        for (quint64 letters = offeredBy(slotData[i - 1]); letters; letters &= letters - 1) {
+            const quint64* const row =
+                kPairBits.data() + qCountTrailingZeroBits(letters) * kSymbolCount;
+            for (quint64 symbols = next; symbols; symbols &= symbols - 1)
+                pairs |= row[qCountTrailingZeroBits(symbols)];
+        }
+    }
+    return pairs;
 }
 
 bool CPinyinInitials::matches(const CPinyinQuery& query) const

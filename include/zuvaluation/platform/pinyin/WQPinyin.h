@@ -61,6 +61,25 @@ bool isInByPy(const QString& text, const QString& typed);
 /// digit or any character that offers no letter gives 0.
 quint32 pinyinInitialMask(char32_t codePoint);
 
+/// The bits that stand for "symbol `first` followed by symbol `second`" in a 64-bit mask of
+/// symbol pairs (symbols numbered as in CPinyinInitials::offered(): 0-25 the letters A-Z, 26-35
+/// the digits 0-9). Many pairs share bits, so a mask holding the bits says only that the pair
+/// may be there, one lacking any of them that it is not. Whoever builds pair masks of other
+/// texts uses this function, so that those masks and CPinyinInitials::offeredPairs() agree.
+constexpr quint64 symbolPairBits(int first, int second)
+{
+    // The pair's number mixed by MurmurHash3's finaliser. Pairs with a digit share the top eight
+    // bits: codes are long runs of digits and would crowd out the letter pairs that pinyin
+    // initials give, which get two bits each of the other 56.
+    quint64 x = quint64(first) * 36 + quint64(second);
+    x = (x ^ (x >> 33)) * Q_UINT64_C(0xFF51AFD7ED558CCD);
+    x = (x ^ (x >> 33)) * Q_UINT64_C(0xC4CEB9FE1A85EC53);
+    x ^= x >> 33;
+    if (first >= 26 || second >= 26)
+        return quint64(1) << (56 + (x >> 61));
+    return (quint64(1) << ((x >> 32) % 56)) | (quint64(1) << ((x & 0xFFFFFFFFu) % 56));
+}
+
 /// The Unicode version of the Unihan data the table was generated from, e.g. "15.0.0".
 QString pinyinTableVersion();
 
@@ -124,6 +143,13 @@ public:
     /// Every symbol the text offers: bits 0-25 the letters A-Z, bits 26-35 the digits 0-9. A
     /// query with a symbol outside this mask cannot match.
     quint64 offered() const { return m_offered; }
+
+    /// Every pair of symbols that two consecutive offering characters offer, the first
+    /// character's symbol before the next one's, as a mask of symbolPairBits() bits: "A股-行情"
+    /// gives AG, GX, GH, XQ and HQ. A query with two adjacent symbols whose pair has a bit
+    /// missing here cannot match. Worked out from the stored initials on every call, so that the
+    /// object stays small.
+    quint64 offeredPairs() const;
 
 private:
     QVarLengthArray<quint16, 12> m_slots;

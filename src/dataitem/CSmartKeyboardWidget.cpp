@@ -7,7 +7,6 @@
 
 #include <QFocusEvent>
 #include <QHideEvent>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVariant>
@@ -15,15 +14,6 @@
 #include <algorithm>
 
 namespace zuvaluation {
-
-namespace {
-
-// Rows laid out in one go beyond those the list must show at once: a screenful needs a dozen,
-// and each batch of this size that follows while the event loop runs takes about a
-// millisecond at most.
-constexpr int kLayoutBatch = 8192;
-
-} // namespace
 
 CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
     : ISmartKeyboardWidget(1, parent)
@@ -41,12 +31,6 @@ CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Every row is one line of the same font: without this each row would lay out its text.
     setUniformItemSizes(true);
-    // Laying out every row before the first paint costs tens of milliseconds at hundreds of
-    // thousands of rows, though a screen shows a dozen: those in view come first, the rest in
-    // batches (doItemsLayout). The scroll position counts rows, which that relies on.
-    setLayoutMode(QListView::Batched);
-    setBatchSize(kLayoutBatch);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 
     // A change to the rows from outside the refill (a row taken, added, edited or sorted)
     // means the rows are no longer those the refill made, so they must not be reused.
@@ -88,80 +72,28 @@ void CSmartKeyboardWidget::refill(const QString& qsText, bool bShowAll)
     const std::shared_ptr<const CCandidateSet> candidates = m_pMatcher->candidates();
     const std::vector<int>& rows = m_pMatcher->match(typed, bShowAll);
 
-    // The only row of no match is current whatever its text.
-    int current = 0;
     if (rows.empty()) {
         clear();
         insertItem(0, new QListWidgetItem(typed.toUpper()));
-    } else {
-        if (!m_rows.empty() && m_pRowSet == candidates) {
-            refillInPlace(rows);
-        } else {
-            clear();
-            m_pRowSet = candidates;
-            appendRows(rows, 0);
-        }
-        // The model's signals were held back while the rows changed; the view starts afresh.
-        reset();
-        current = CCandidateMatcher::currentRowOf(*candidates, rows, typed);
+        // The only row is current whatever its text.
+        setCurrentRow(0);
+        return;
     }
 
-    // Laid out now, as far as the row about to be current: nothing may be painted or scrolled
-    // to before the rows have their places.
-    m_nRefillRow = std::max(current, 0);
-    scheduleDelayedItemsLayout();
-    executeDelayedItemsLayout();
-    m_nRefillRow = -1;
+    if (!m_rows.empty() && m_pRowSet == candidates) {
+        refillInPlace(rows);
+    } else {
+        clear();
+        m_pRowSet = candidates;
+        appendRows(rows, 0);
+    }
+    // The model's signals were held back while the rows changed; the view starts afresh.
+    reset();
 
     setCurrentRow(0);
-    if (current > 0)
+    const int current = CCandidateMatcher::currentRowOf(*candidates, rows, typed);
+    if (current >= 0)
         setCurrentRow(current);
-}
-
-void CSmartKeyboardWidget::doItemsLayout()
-{
-    // Rows beyond the batches laid out so far have no place yet: a current row there could not
-    // be scrolled to, and a scroll position there would be cut back to the laid-out rows. So the
-    // first batch reaches past both (past the row a refill is about to make current).
-    int keep = m_nRefillRow;
-    if (keep < 0) {
-        const QScrollBar* bar = verticalScrollBar();
-        keep = std::max(currentRow(), bar->value() + bar->pageStep());
-    }
-    keep = std::max(keep, 0);
-    const bool nested = m_bInLayout;
-    m_bInLayout = true;
-    setBatchSize(keep + kLayoutBatch);
-    ISmartKeyboardWidget::doItemsLayout();
-    setBatchSize(kLayoutBatch);
-    // While batches of an earlier layout are still due, QListView lays out nothing now and
-    // starts again only at the next batch: a paint before it would show no rows.
-    if (!nested && count() > 0 && !isLaidOut(std::min(keep, count() - 1)))
-        layOutAllRows();
-    m_bInLayout = nested;
-}
-
-void CSmartKeyboardWidget::scrollTo(const QModelIndex& index, ScrollHint hint)
-{
-    if (index.isValid() && index.model() == model() && !isRowHidden(index.row())
-        && !isLaidOut(index.row()))
-        layOutAllRows();
-    ISmartKeyboardWidget::scrollTo(index, hint);
-}
-
-bool CSmartKeyboardWidget::isLaidOut(int row) const
-{
-    return visualRect(model()->index(row, 0)).isValid();
-}
-
-void CSmartKeyboardWidget::layOutAllRows()
-{
-    const bool nested = m_bInLayout;
-    m_bInLayout = true;
-    setLayoutMode(QListView::SinglePass);
-    ISmartKeyboardWidget::doItemsLayout();
-    setLayoutMode(QListView::Batched);
-    m_bInLayout = nested;
 }
 
 void CSmartKeyboardWidget::refillInPlace(const std::vector<int>& rows)

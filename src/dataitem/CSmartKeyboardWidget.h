@@ -58,13 +58,6 @@ public:
     /// Takes the pop-up list style sheet of the theme now in force.
     void themeChanged() override;
 
-    /// Lays out at once the rows in view and the current row (all rows when batches of an
-    /// earlier layout are still due); the rows after them follow in batches while the event
-    /// loop runs.
-    void doItemsLayout() override;
-    /// Lays out all rows first when `index` is beyond the rows laid out so far.
-    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -76,10 +69,6 @@ private:
     void refillInPlace(const std::vector<int>& rows);
     /// Appends one row for each of `rows` from `first` on.
     void appendRows(const std::vector<int>& rows, size_t first);
-    /// Whether `row` has its place in the layout.
-    bool isLaidOut(int row) const;
-    /// Lays out every row now, in one pass.
-    void layOutAllRows();
 
     bool m_bEnableAll = true;
     QMap<QString, QSet<QString>> m_whiteList;
@@ -89,9 +78,6 @@ private:
     /// otherwise. Only then may the next refill re-point them instead of making new ones.
     std::vector<CCandidateItem*> m_rows;
     std::shared_ptr<const CCandidateSet> m_pRowSet; ///< the set m_rows show
-    /// While a refill lays out its rows: the row it is about to make current.
-    int m_nRefillRow = -1;
-    bool m_bInLayout = false; ///< inside doItemsLayout
 };
 
 } // namespace zuvaluation

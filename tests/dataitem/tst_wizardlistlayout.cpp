@@ -45,6 +45,7 @@ public:
         setFixedHeight(list.height());
         resize(list.size());
         setUniformItemSizes(true);
+        setSpacing(list.spacing());
         setStyleSheet(list.styleSheet());
         setFont(list.font());
         QStringList texts;
@@ -132,15 +133,18 @@ void WizardListLayoutTest::rowsLieAsWithUniformSizes_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("lastName");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("no candidate: the typed text alone") << 0 << QString() << "xyz";
-    QTest::newRow("a few rows") << 3 << QString() << "";
-    QTest::newRow("a page and one row") << 9 << QString() << "";
-    QTest::newRow("many rows") << 5000 << QString() << "";
+    QTest::addColumn<int>("spacing");
+    QTest::newRow("no candidate: the typed text alone") << 0 << QString() << "xyz" << 0;
+    QTest::newRow("a few rows") << 3 << QString() << "" << 0;
+    QTest::newRow("a page and one row") << 9 << QString() << "" << 0;
+    QTest::newRow("many rows") << 5000 << QString() << "" << 0;
     // The last row gives every row its size: wider than the list, then a narrow one.
     QTest::newRow("a last row wider than the list")
-        << 500 << QStringLiteral("上海证券交易所股票交收明细表上海证券交易所") << "";
-    QTest::newRow("a last row of its code alone") << 500 << QString("") << "";
-    QTest::newRow("narrowed") << 5000 << QString() << "12";
+        << 500 << QStringLiteral("上海证券交易所股票交收明细表上海证券交易所") << "" << 0;
+    QTest::newRow("a last row of its code alone") << 500 << QString("") << "" << 0;
+    QTest::newRow("narrowed") << 5000 << QString() << "12" << 0;
+    // A host's spacing between the rows, which a grid would drop.
+    QTest::newRow("spacing set by the host") << 500 << QString() << "" << 3;
 }
 
 void WizardListLayoutTest::rowsLieAsWithUniformSizes()
@@ -148,7 +152,9 @@ void WizardListLayoutTest::rowsLieAsWithUniformSizes()
     QFETCH(int, rows);
     QFETCH(QString, lastName);
     QFETCH(QString, typed);
+    QFETCH(int, spacing);
     CSmartKeyboardWidget list(nullptr);
+    list.setSpacing(spacing);
     list.setDatas(candidates(rows, lastName));
     list.showList(QPoint(20, 20), typed, false);
     QVERIFY(QTest::qWaitForWindowExposed(&list));

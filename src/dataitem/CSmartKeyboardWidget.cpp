@@ -138,6 +138,24 @@ void CSmartKeyboardWidget::appendRows(const std::vector<int>& rows, size_t first
     }
 }
 
+void CSmartKeyboardWidget::doItemsLayout()
+{
+    // With uniform item sizes QListView still asks for every row's size as it lays the rows out,
+    // and gets the same answer every time: a third of the layout at hundreds of thousands of
+    // rows. On a grid of that size it asks for none, and each row lies where it would: the size
+    // is the one QListView takes for all rows, the last row's, and in a single column the grid
+    // leaves each row its own size and the viewport's width. Wrapped text, spacing (a grid has
+    // none) or another arrangement would lay out otherwise, and keep the plain layout.
+    QSize cell;
+    if (count() > 0 && uniformItemSizes() && !wordWrap() && spacing() == 0
+        && viewMode() == QListView::ListMode && flow() == QListView::TopToBottom && !isWrapping())
+        cell = sizeHintForIndex(model()->index(count() - 1, 0));
+    // A new grid asks for a layout later, which the one below takes the place of.
+    if (cell != gridSize())
+        setGridSize(cell);
+    ISmartKeyboardWidget::doItemsLayout();
+}
+
 void CSmartKeyboardWidget::moveOffset(QPoint offset)
 {
     move(pos() + offset);

@@ -58,6 +58,9 @@ public:
     /// Takes the pop-up list style sheet of the theme now in force.
     void themeChanged() override;
 
+    /// Lays the rows out where uniform item sizes put them, on a grid of that size.
+    void doItemsLayout() override;
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -285,6 +285,33 @@ void click(const QWidget* widget, QPoint local)
     click(widget->mapToGlobal(local));
 }
 
+void wheel(const QPoint& global, int notches)
+{
+    moveTo(global);
+    // X reports the wheel as buttons 4 (up) and 5 (down), one press and release a notch.
+    const unsigned int button = notches < 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(input(), button, True, CurrentTime);
+        XTestFakeButtonEvent(input(), button, False, CurrentTime);
+    }
+    sync();
+}
+
+void drag(const QPoint& from, const QPoint& to)
+{
+    moveTo(from);
+    XTestFakeButtonEvent(input(), 1, True, CurrentTime);
+    sync();
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        moveTo(from + (to - from) * i / steps);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    XTestFakeButtonEvent(input(), 1, False, CurrentTime);
+    sync();
+}
+
 void key(unsigned long keysym, std::initializer_list<unsigned long> modifiers)
 {
     Display* d = input();

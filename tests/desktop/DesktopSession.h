@@ -59,6 +59,10 @@ void moveTo(const QPoint& global);
 void click(const QPoint& global);
 /// Clicks the centre of `widget`, or the point `local` inside it.
 void click(const QWidget* widget, QPoint local = QPoint(-1, -1));
+/// Turns the wheel at `global` by `notches` (positive: down, towards the end of a list).
+void wheel(const QPoint& global, int notches);
+/// Presses the left button at `from`, moves to `to` at a hand's pace and releases it there.
+void drag(const QPoint& from, const QPoint& to);
 /// Presses and releases the key with this X keysym, holding the modifier keysyms first.
 void key(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
 /// Types plain ASCII letters, digits and spaces.

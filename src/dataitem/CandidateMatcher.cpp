@@ -178,6 +178,12 @@ quint64 requiredSymbols(const QString& upper)
     return mask;
 }
 
+/// The bit of a text length in the sets' length masks.
+quint64 lengthBit(int length)
+{
+    return quint64(1) << std::min(length, 63);
+}
+
 bool hasSurrogates(const QString& s)
 {
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
@@ -236,6 +242,8 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
         m_pairs.push_back(codeOffer.pairs | nameOffer.pairs
                           | pairsOfferedBy(c.codeInitials, m_initials)
                           | (c.nameIsCode ? 0 : pairsOfferedBy(c.nameInitials, m_initials)));
+        m_firstPartLengths |= lengthBit(c.firstPartLength);
+        m_codeLengths |= lengthBit(c.code.size());
         m_candidates.push_back(std::move(c));
     }
 }
@@ -433,6 +441,9 @@ int CCandidateMatcher::currentRowOf(const CCandidateSet& set, const std::vector<
     // The row text is the code, or the code followed by two spaces and the name, so the part
     // before its first space is the code's part before its first space.
     const int length = typed.size();
+    if ((set.m_firstPartLengths & lengthBit(length)) == 0
+        && (typed.isEmpty() || (set.m_codeLengths & lengthBit(length)) == 0))
+        return -1;
     for (size_t k = 0; k < rows.size(); ++k) {
         const CCandidate& c = set.at(rows[k]);
         if (c.firstPartLength != length || (c.code.isEmpty() && c.name.isEmpty()))

@@ -65,6 +65,11 @@ private:
     /// here cannot match, which refuses most candidates that hold every typed letter but not in
     /// a row.
     std::vector<quint64> m_pairs;
+    /// Bit n: some code has a first part (up to its first space) of n units, or, in
+    /// m_codeLengths, n units in all; bit 63 stands for 63 and more. A typed text of a length
+    /// no code has makes no row current without a look at the rows.
+    quint64 m_firstPartLengths = 0;
+    quint64 m_codeLengths = 0;
     std::u16string m_folded;                     ///< folded codes and names, back to back
     std::vector<WQ::CPinyinInitials> m_initials; ///< of the codes and names that need them
 };

@@ -91,21 +91,6 @@ quint64 asciiSymbolBit(char16_t u)
     return symbol < 0 ? 0 : quint64(1) << symbol;
 }
 
-/// The number of symbols: the letters, then the digits.
-constexpr int kSymbolCount = kDigitBits + 10;
-constexpr int kPairCount = kSymbolCount * kSymbolCount;
-
-/// WQ::symbolPairBits() of every two symbols, at first * kSymbolCount + second: a lookup costs
-/// less than the hash for the dozen pairs of every candidate.
-constexpr std::array<quint64, kPairCount> kPairBits = [] {
-    std::array<quint64, kPairCount> table{};
-    for (int first = 0; first < kSymbolCount; ++first)
-        for (int second = 0; second < kSymbolCount; ++second)
-            table[static_cast<size_t>(first * kSymbolCount + second)] =
-                WQ::symbolPairBits(first, second);
-    return table;
-}();
-
 /// What a folded text offers to the substring search: its letters and digits, and the pairs of
 /// adjacent ones.
 struct CFoldedOffer
@@ -124,7 +109,8 @@ CFoldedOffer foldedOffer(const char16_t* text, int length)
         if (symbol >= 0) {
             offer.symbols |= quint64(1) << symbol;
             if (previous >= 0)
-                offer.pairs |= kPairBits[static_cast<size_t>(previous * kSymbolCount + symbol)];
+                offer.pairs |=
+                    WQ::kSymbolPairBits[static_cast<size_t>(previous * WQ::kSymbolCount + symbol)];
         }
         previous = symbol;
     }
@@ -158,7 +144,7 @@ quint64 requiredPairs(const QString& upper)
         if (symbol < 0)
             return 0;
         if (previous >= 0)
-            mask |= kPairBits[static_cast<size_t>(previous * kSymbolCount + symbol)];
+            mask |= WQ::kSymbolPairBits[static_cast<size_t>(previous * WQ::kSymbolCount + symbol)];
         previous = symbol;
     }
     return mask;

@@ -54,20 +54,6 @@ inline quint64 offeredBy(quint16 slot)
     return slot < kSetCount ? kSets[slot] : quint64(1) << (kFirstDigit + (slot - kSetCount));
 }
 
-constexpr int kSymbolCount = kFirstDigit + 10;
-constexpr int kPairCount = kSymbolCount * kSymbolCount;
-
-/// symbolPairBits() of every two symbols, at first * kSymbolCount + second: a lookup costs less
-/// than the hash for every pair of every text.
-constexpr std::array<quint64, kPairCount> kPairBits = [] {
-    std::array<quint64, kPairCount> table{};
-    for (int first = 0; first < kSymbolCount; ++first)
-        for (int second = 0; second < kSymbolCount; ++second)
-            table[static_cast<size_t>(first * kSymbolCount + second)] =
-                symbolPairBits(first, second);
-    return table;
-}();
-
 /// The one symbol that a slot offers, or kNoSymbol for a set of several letters.
 inline int singleSymbolOf(quint16 slot)
 {
@@ -197,13 +183,13 @@ quint64 CPinyinInitials::offeredPairs() const
         const int first = singleSymbolOf(slotData[i - 1]);
         const int second = singleSymbolOf(slotData[i]);
         if (first != kNoSymbol && second != kNoSymbol) { // the usual case: one reading each
-            pairs |= kPairBits[static_cast<size_t>(first * kSymbolCount + second)];
+            pairs |= kSymbolPairBits[static_cast<size_t>(first * kSymbolCount + second)];
             continue;
         }
         const quint64 next = offeredBy(slotData[i]);
         for (quint64 letters = offeredBy(slotData[i - 1]); letters; letters &= letters - 1) {
             const quint64* const row =
-                kPairBits.data() + qCountTrailingZeroBits(letters) * kSymbolCount;
+                kSymbolPairBits.data() + qCountTrailingZeroBits(letters) * kSymbolCount;
             for (quint64 symbols = next; symbols; symbols &= symbols - 1)
                 pairs |= row[qCountTrailingZeroBits(symbols)];
         }

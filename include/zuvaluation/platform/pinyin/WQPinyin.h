@@ -49,6 +49,8 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <array>
+
 namespace WQ {
 
 /// True when `typed` spells a contiguous run of the pinyin initials of `text` (the rule above).
@@ -79,6 +81,20 @@ constexpr quint64 symbolPairBits(int first, int second)
         return quint64(1) << (56 + (x >> 61));
     return (quint64(1) << ((x >> 32) % 56)) | (quint64(1) << ((x & 0xFFFFFFFFu) % 56));
 }
+
+/// The number of symbols: the letters A-Z, then the digits 0-9.
+constexpr int kSymbolCount = 36;
+
+/// symbolPairBits() of every two symbols, at first * kSymbolCount + second: for whoever builds
+/// the pair masks of many texts, a lookup costs less than the hash.
+inline constexpr std::array<quint64, kSymbolCount* kSymbolCount> kSymbolPairBits = [] {
+    std::array<quint64, kSymbolCount * kSymbolCount> table{};
+    for (int first = 0; first < kSymbolCount; ++first)
+        for (int second = 0; second < kSymbolCount; ++second)
+            table[static_cast<size_t>(first * kSymbolCount + second)] =
+                symbolPairBits(first, second);
+    return table;
+}();
 
 /// The Unicode version of the Unihan data the table was generated from, e.g. "15.0.0".
 QString pinyinTableVersion();

@@ -109,7 +109,8 @@ public:
     void setSetData(QString text);
     /// Loads the items of the data type. Types the host serves give an empty load here; their
     /// records arrive through `slotOnDataCallBack`. A missing configuration-center manager is an
-    /// empty load.
+    /// empty load. A large load reads its records' getters on a few threads while this call
+    /// waits, and prepares the list's candidates on a worker thread after it returns.
     void updateData();
     /// Makes the texts the items (identifier = index, empty names).
     void setCustomDatas(const QStringList& texts);
@@ -201,7 +202,7 @@ protected Q_SLOTS:
     /// Takes the user's choice from the list: `qsParam` is the row's code, `qsText` its text.
     void slotChangeText(const QString& qsText, const QString& qsParam);
     /// Takes the records of a load; the host reaches it by name with the parameter type
-    /// "vector<hhservice::IDataPtr>".
+    /// "vector<hhservice::IDataPtr>". Large loads are read as in `updateData`.
     void slotOnDataCallBack(const vector<hhservice::IDataPtr>& datas);
     /// Rebuilds the candidates (`filter`).
     void slotOnClearData();

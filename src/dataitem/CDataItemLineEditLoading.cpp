@@ -245,6 +245,8 @@ template <class Record, class Text>
 void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text name,
              QMap<QString, QString>& names, QMap<QString, long long>& ids, const Previous& previous)
 {
+    // Only a load that replaces another needs the digest.
+    const bool digesting = previous.digest != nullptr;
     std::atomic<quint64> digest{0};
     std::vector<Entry> entries(records.size());
     // Reading the records is much of a load, and its slices are independent. They only read:
@@ -261,13 +263,14 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
             entry.name = name ? WQ::sToQs(name(*record)) : entry.code;
             entry.id = record->getId();
             entry.valid = true;
-            sliceDigest += digestOf(entry, i);
+            if (digesting)
+                sliceDigest += digestOf(entry, i);
         }
         digest += sliceDigest;
     });
     // Records that differ from the last load's (almost always) skip the comparison of maps.
     bool sameDigest = false;
-    if (previous.digest) {
+    if (digesting) {
         sameDigest = *previous.digest == digest;
         *previous.digest = digest;
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Places a validating text input in a host panel, types an over-long text and checks it.
 #include <zuvaluation/CRegExpBaseEdit.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // The clearing records that the gallery's table shows: a sample day and a large generated set,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The data item pickers: clearing tables and their fields as a cascade, des-tables by key,
 // clearing configurations and sub-configurations served by the host, and a custom list.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The standard table: clearing records with the check column, buttons that read the checked
 // and selected records into the event log, copy from the context menu, and a switch to a
 // large generated table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The gallery: a host panel that places every widget of the library and shows, live, every
 // event they deliver to the host.
 

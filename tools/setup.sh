@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: the zuvaluation authors
+# SPDX-License-Identifier: BSD-3-Clause
 # Sets up a Debian 12 machine for zuvaluation, builds it and then either starts the gallery or
 # runs every test.
 #

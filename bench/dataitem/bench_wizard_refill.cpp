@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Times one refill of the keyboard wizard list (showList, layout and repaint included) for a
 // typing session over 1,000 to 1,000,000 candidates, beside three peers measured in the same
 // run on the same candidates and texts:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Creates, shows and destroys each public widget many times in a host panel and prints how much
 // the live heap grows per cycle (glibc's mallinfo2), so that a per-instance leak shows as a
 // figure well above zero while the others stay flat. One-time costs (caches filled on the first

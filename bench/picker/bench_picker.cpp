@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The picker on large field sets: the cost of updateData, and of one keystroke into the line
 // edit until the list is refilled and painted, beside the same keystroke into a QLineEdit with
 // a QCompleter on the same codes, in the same run. The completer's popup has uniform item

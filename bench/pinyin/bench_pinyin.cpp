@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Prints the cost of the pinyin-initials test over the keyboard wizard's worst case: 300,000
 // candidates (codes like F000123, Chinese names of 4-8 characters), beside a case-insensitive
 // QString::contains on the same texts, the substring test the refill runs next to it.

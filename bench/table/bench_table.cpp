@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The standard table beside QTableView over a small custom model and over a
 // QStandardItemModel, and beside floors: plain loops over the same texts and records written
 // without any class of this project (the rows' texts in a QVector of QStringLists, the record

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Refill after refill: the standard table with its check column, refilled again and again,
 // beside the same refills of a model that no table shows (the floor). A refill must cost the
 // same however many refills came before it, whatever was checked before.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The voucher panel: a host panel made of zuvaluation widgets.
 //   voucher-panel                       show the panel
 //   voucher-panel --screenshot FILE     render it to a PNG and exit

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The data item picker: construction, the line edit's events, keys, focus, label and size.
 // Loading and filters are in CDataItemLineEditLoading.cpp, selection in
 // CDataItemLineEditSelection.cpp.

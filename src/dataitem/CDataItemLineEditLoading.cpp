@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The data item picker: loading the items and narrowing them to the candidates.
 
 #include <zuvaluation/CDataItemLineEdit.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The data item picker: selecting an item, checking a typed code and showing the result.
 
 #include <zuvaluation/CDataItemLineEdit.h>

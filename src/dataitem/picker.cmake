@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the zuvaluation authors
+# SPDX-License-Identifier: BSD-3-Clause
 # The data item picker.
 target_sources(zuvaluation_objects PRIVATE
   ${PROJECT_SOURCE_DIR}/include/zuvaluation/EFDT.h

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the zuvaluation authors
+# SPDX-License-Identifier: BSD-3-Clause
 # The keyboard wizard: candidate list with its matching engine, operator and arrow edit.
 target_sources(zuvaluation_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BackgroundWork.h

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Enabling the tool bar's buttons and turning their clicks into the host's events.
 
 #include <zuvaluation/CTitleToolWidget.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The gallery's window as a screen reader sees it, section by section: every control of the
 // library in it has a name, and the tool bar, the table and the tree rows read as what they
 // are.

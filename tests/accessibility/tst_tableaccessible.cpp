@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The standard table as a screen reader sees it: a table with column headers from the column
 // titles, cells with the records' texts, the check column as checkable cells, and events when
 // the rows, the selection or a check change.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Every public widget as a screen reader and a keyboard user meet it: the accessible tree with
 // names, roles and states; a visible focus frame; the information tip by keyboard; tool tips
 // on the tool bar.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The refill's fast path held against the plain steps, over random candidates and typed texts.
 
 #include "WizardTestSupport.h"

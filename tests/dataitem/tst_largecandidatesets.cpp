@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Large candidate sets are prepared on a worker thread: whatever asks first waits for them, so
 // the list answers exactly as it does for a set prepared at once.
 

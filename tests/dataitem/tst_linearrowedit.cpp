@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The drop-down arrow edit: click signals, event 5, layout of side widgets and the empty hint.
 
 #include "WizardTestSupport.h"

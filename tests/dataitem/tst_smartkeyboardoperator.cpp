@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The keyboard wizard operator: keys, commit, placement inside the screen and move tracking.
 
 #include "WizardTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The keyboard wizard list: refill, current row, click reporting and the stored white list.
 
 #include "WizardTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Where the keyboard wizard list lays its rows out (on a grid of the uniform row size, which
 // spares the layout a size query per row): every row lies where a plain QListWidget with
 // uniform item sizes puts it, scrolled and clicked as there.

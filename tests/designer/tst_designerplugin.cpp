@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The Designer plugin as Qt Designer meets it (QPluginLoader, the collection interface) and as
 // a host's form meets it (QUiLoader with the plugin path): every widget offered, made by its
 // class name, and a form's properties reaching the widgets.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // The desktop tier's fixture: a private X server (Xvfb) with a window manager (openbox) on a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The data item picker on a real desktop: its own X server with openbox, the xcb platform and
 // input through the X server, so that the window manager takes part as it does for a user.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A long candidate list on a real desktop (its own X server with openbox, input through the X
 // server): the chosen code's row in view among all rows, the wheel and the scroll bar's thumb
 // under the pointer, and clicks on rows far down.

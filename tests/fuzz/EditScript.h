@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // Drives a line edit the way a user does, step by step, from a fuzzer's choices: keys typed,
 // Backspace and Delete, selections, pastes over them, input-method commits, cursor moves.

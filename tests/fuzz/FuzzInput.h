@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 // Reading a fuzzer's bytes as choices, and the check that stops a run at a broken invariant.
 

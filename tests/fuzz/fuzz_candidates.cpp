@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The keyboard wizard list, refilled along a typing session, shows exactly the rows and the
 // current row of the refill written out step by step.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The data-set reader on arbitrary bytes: a data set is taken whole or refused whole, and a
 // refusal names the file it came from.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A real integer input driven by a user's and a host's steps: after every step the value it
 // keeps is the number it shows, in plain ASCII digits, grouped as it should be, with the cursor
 // inside the text.

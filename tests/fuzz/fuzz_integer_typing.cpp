@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The integer input's typing rule as a plain function: whatever it is given, the value it
 // accepts is a plain ASCII integer text, and a refusal for the maximum keeps the old value.
 

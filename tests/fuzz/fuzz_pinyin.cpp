@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The pinyin-initials test, its precomputed form and the rule written out plainly agree on
 // every text and typed text.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Real text and code inputs driven by a user's and a host's steps: after every step the text
 // they keep is the text they show (trimmed), the cursor is inside it, and typing never makes a text longer
 // than the maximum (a text already over it may only get shorter).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The copy's tab-separated text, read back by a reader of the same quoting rule, gives the
 // cells that were written.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Runs a fuzz target over the inputs in the folders named on the command line: the committed
 // seeds and every input that once failed, so the normal suite keeps them passing.
 

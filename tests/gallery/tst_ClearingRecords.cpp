@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Tests of the gallery's generated clearing records: plausible amounts at every row (the last
 // rows of a million included) and generation in chunks.
 

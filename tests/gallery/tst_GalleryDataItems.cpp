@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The gallery's data item section as a user meets it: a chosen item's tool tip shows its code
 // and name, as the gallery's host panel supplies it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The gallery's panel section as a user meets it: the product tree's search box finds products
 // by pinyin initials as the picker does.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The gallery's table section as a user meets it: generating a large table shows a progress
 // dialog while the window keeps painting, logs the time, and the last rows hold plausible
 // amounts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // Shared pieces of the picker tests: record builders, a configuration center that a test fills

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The picker as a widget: one choice end to end, the key filter, focus and the arrow button,
 // the label, the size, the event protocol, the meta-object and the log lines.
 

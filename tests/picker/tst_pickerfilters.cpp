@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Filters: narrowing by owner, what other filter types do, the stored settings and which of
 // them reload, the white list and enable-all.
 

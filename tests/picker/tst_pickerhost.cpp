@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // What a host may do to a picker in use: delete it inside its own handler of the picker's
 // events, or reload its items while the list is open.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Loading: where the records of each data type come from, how they become candidates, and what
 // every load does afterwards (the report, the carried code, preset id, pending text, single
 // candidate).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Selection: by code and identifier, the check of a typed code, the choice from the list, the
 // colour states, the tool tip and the combined-code report.
 

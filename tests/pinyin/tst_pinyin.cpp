@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Tests of the pinyin-initials match (WQ::isInByPy and its precomputed form).
 
 #include <zuvaluation/platform/pinyin/WQPinyin.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Pictures at a device pixel ratio of 2 are rendered at the device's own pixels: a check box's
 // edge is as sharp as at ratio 1 (two full device pixels of the border colour, then the fill),
 // not a soft line scaled up from the logical size. The picture cache stays within its bound.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Every theme gives the marks a user must see at least WCAG 2.1's contrast against what they
 // are drawn on: 3:1 for the wizard list's current row, check box edges, expand arrows and the
 // focus frame (non-text contrast), 4.5:1 for the current row's text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Every public widget in one host panel, under thousands of seeded random keys, clicks,
 // input-method commits, pastes and host calls (reloads while lists are open, deleting and
 // recreating widgets): nothing crashes (the sanitizer build watches memory and arithmetic) and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The toolkit table: selection by keys and mouse, painting, context menu.
 
 #include "TableFixtures.h"

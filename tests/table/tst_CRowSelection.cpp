@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
 
 #include <zuvaluation/platform/table/CRowSelection.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The standard table's construction, check column, model and accessors.
 
 #include "TableFixtures.h"

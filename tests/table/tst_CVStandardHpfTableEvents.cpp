@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The standard table's copy, Ctrl+A and check events, by calls and by the user.
 
 #include "TableFixtures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The standard table as a user and a host meet it: clicks through the window, a host row
 // order, a host that replaces the check column, refills, the copy key and the UI scale.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The model, its key index and the check column's per-key states.
 
 #include "TableFixtures.h"

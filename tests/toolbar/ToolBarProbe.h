@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // What the tool bar's tests share: a bar that shows its map and containers, and the table of

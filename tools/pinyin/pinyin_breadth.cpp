@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Measures the pinyin initials table against word lists with readings: how often a word is
 // found by its dictionary initials, and how many initials strings of its own length a word
 // accepts (the breadth that every extra reading adds to the candidates a user must scan).

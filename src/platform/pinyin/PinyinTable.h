@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // The generated pinyin initials table (PinyinTable.cpp, written by tools/pinyin/pinyin_table_gen)

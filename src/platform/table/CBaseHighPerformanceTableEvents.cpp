@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The table widget's event handlers: painting, mouse and wheel.
 
 #include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #include <zuvaluation/platform/table/CStandardHpfTable.h>
 
 #include <zuvaluation/platform/resources/CUiResource.h>

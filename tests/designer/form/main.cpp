@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A form made in Qt Designer and compiled by uic: the widgets come from the installed package,
 // their properties from the form.
 #include "ui_voucherform.h"

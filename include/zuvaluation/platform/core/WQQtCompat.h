@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // The few Qt 5 / Qt 6 differences that reach a signature: the library builds on both from one

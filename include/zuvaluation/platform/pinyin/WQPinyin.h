@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #pragma once
 
 // Pinyin-initials matching: does what the user typed (e.g. "YH") spell the first letters of the

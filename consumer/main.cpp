@@ -3,12 +3,17 @@
 
 // Places a validating text input in a host panel, types an over-long text and checks it.
 #include <zuvaluation/CRegExpBaseEdit.h>
+#include <zuvaluation/zuvaluation_version.h>
 
 #include <zuvaluation/platform/widgets/CLineEdit.h>
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
+
+static_assert(ZUVALUATION_VERSION >= ZUVALUATION_VERSION_CHECK(0, 2, 0),
+              "the consumer needs zuvaluation 0.2 or later");
 
 namespace {
 class HostPanel : public WQ::CBaseWidget
@@ -31,6 +36,12 @@ public:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    std::printf("zuvaluation %s (soname %d)\n", ZUVALUATION_VERSION_STRING, ZUVALUATION_SOVERSION);
+    if (std::strcmp(ZUVALUATION_VERSION_STRING, ZUV_PACKAGE_VERSION) != 0) {
+        std::printf("version header %s, package %s\n", ZUVALUATION_VERSION_STRING,
+                    ZUV_PACKAGE_VERSION);
+        return 1;
+    }
     HostPanel host;
     zuvaluation::CRegExpBaseEdit edit(1, &host, false);
     edit.setMaxSize(5);

@@ -124,12 +124,12 @@ public:
     /// The table field record of the current item (data type 2606); empty otherwise.
     hhservice::IDataPtr getItemData() const;
     /// Does nothing; kept for hosts that call it.
-    void updateCacheDate();
+    ZUVALUATION_DEPRECATED void updateCacheDate();
 
     /// Rebuilds the candidates by the active filter and hands them to the list.
     void filter();
     /// Does nothing; kept for hosts that call it.
-    void filterCode();
+    ZUVALUATION_DEPRECATED void filterCode();
     /// Stores a text filter and makes `type` active; the candidates are not rebuilt.
     void setFilter(const std::string& value, EFDT type);
     /// Stores a numeric filter, makes `type` active and rebuilds the candidates.

@@ -280,8 +280,12 @@ void TestPickerFilters::placeholdersDoNothing()
     edit->updateData();
     edit->setItem(QStringLiteral("F5A"));
     host.clear();
+    // The placeholders are deprecated, and still must do nothing for the hosts that call them.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     edit->filterCode();
     edit->updateCacheDate();
+    QT_WARNING_POP
     QCOMPARE(host.events().size(), 0);
     QCOMPARE(candidates(*edit), (QStringList{"F5A", "F5B", "F6A", "F6B"}));
     QCOMPARE(edit->getItemCode(), QStringLiteral("F5A"));

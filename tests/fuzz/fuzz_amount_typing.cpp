@@ -242,8 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // The accepted text, reported again as shown, changes nothing: the edit's second pass.
     if (entry.refusal == AmountRefusal::None) {
-        const AmountEntry again =
-            readAmountEntry(entry.shown, entry.cursor, entry.shown, 0, rules);
+        const AmountEntry again = readAmountEntry(entry.shown, entry.cursor, entry.shown, 0, rules);
         FUZZ_CHECK(again.value == entry.value && again.shown == entry.shown
                        && again.cursor == entry.cursor,
                    "%s: again \"%s\"", what.constData(), qPrintable(again.shown));

@@ -3,6 +3,9 @@
 
 #pragma once
 
+/// \file
+/// The amount in capital Chinese numerals (财务大写) that vouchers and cheques carry.
+
 #include <QString>
 #include <QtGlobal>
 

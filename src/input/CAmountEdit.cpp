@@ -278,7 +278,7 @@ bool CAmountEdit::checkErrors()
     if (text.isEmpty()) {
         if (m_bIsEmpty)
             return false;
-        m_qsError = QStringLiteral("数据不可为空!");
+        m_qsError = tr("数据不可为空!");
         return true;
     }
     const detail::AmountReading reading = detail::readAmount(text, d->decimals);

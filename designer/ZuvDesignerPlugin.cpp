@@ -5,6 +5,7 @@
 
 #include "ZuvCustomWidget.h"
 
+#include <zuvaluation/CAmountEdit.h>
 #include <zuvaluation/CBaseHeaderWidget.h>
 #include <zuvaluation/CCodeEdit.h>
 #include <zuvaluation/CDataItemLineEdit.h>
@@ -53,6 +54,14 @@ std::vector<ZuvWidgetDescription> descriptions()
                         "non-numbers and values above maxNum while typing, checks minNum on "
                         "checkErrors. Read the value with getText, getInt or getLongLong."),
          QSize(160, 24), formConstructor<CIntegerEdit>()},
+        {QStringLiteral("zuvaluation::CAmountEdit"), QStringLiteral("amountEdit"),
+         QStringLiteral("img_spin_up"),
+         QStringLiteral("Money input: exact decimal amounts, grouped while typed, capital amount"),
+         QStringLiteral("An amount input that keeps the value exactly in units (minorUnits, "
+                        "plainText). decimals (0-6), minimum and maximum (in units) govern "
+                        "typing; more decimals are refused, never rounded. capitalAmount shows "
+                        "the amount in capital numerals (财务大写) beside or under the edit."),
+         QSize(220, 24), formConstructor<CAmountEdit>()},
         {QStringLiteral("zuvaluation::CCodeEdit"), QStringLiteral("codeEdit"),
          QStringLiteral("img_tool_btn_audit"),
          QStringLiteral("Code input: letters, digits and \"_\", with date-based proposals"),

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the zuvaluation authors
 // SPDX-License-Identifier: BSD-3-Clause
 
+#include "AmountRows.h"
 #include "GalleryHost.h"
 #include "sections.h"
 
@@ -86,7 +87,8 @@ QWidget* createInputsSection(GalleryHost& host)
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
     auto* intro = new QLabel(QStringLiteral(
-        "整数输入在键入时按三位分组，非数字和超过上限的输入会立即撤销；代码输入只接受字母、"
+        "整数输入在键入时按三位分组，非数字和超过上限的输入会立即撤销；金额输入按单位数精确"
+        "保存，多余的小数位会被拒绝而不四舍五入，并可显示大写金额；代码输入只接受字母、"
         "数字和下划线，可按前缀生成代码。点击“校验”查看每个输入的检查结果。"));
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -116,7 +118,7 @@ QWidget* createInputsSection(GalleryHost& host)
         // The line edit reports after the edit has handled the change, so the value is current.
         QObject::connect(edit->getLineEdit(), &QLineEdit::textChanged, value, showValue);
         auto* result = new QLabel;
-        result->setMinimumWidth(240);
+        result->setMinimumWidth(200);
         integerForm->addRow(formLabel(QString::fromUtf8(setting.label)),
                             row({edit, value, hintLabel(QString::fromUtf8(setting.explanation)),
                                  result}));
@@ -128,6 +130,7 @@ QWidget* createInputsSection(GalleryHost& host)
         });
     }
     layout->addWidget(integers);
+    layout->addWidget(createAmountGroup(host, checks));
 
     auto* codes = new QGroupBox(QStringLiteral("代码输入"));
     auto* codeForm = new QFormLayout(codes);

@@ -7,6 +7,7 @@
 
 #include "AccessibilityProbe.h"
 
+#include <zuvaluation/CAmountEdit.h>
 #include <zuvaluation/CBaseHeaderWidget.h>
 #include <zuvaluation/CCodeEdit.h>
 #include <zuvaluation/CDataItemLineEdit.h>
@@ -97,6 +98,12 @@ private Q_SLOTS:
             edit->getLineEdit()->setEmptyHintText(QStringLiteral("数量"));
             return edit;
         }) << QList<Expected>{{QAccessible::EditableText, QStringLiteral("数量")}};
+        QTest::newRow("amount input named by its hint, its capital amount beside") << Maker([] {
+            auto* edit = new CAmountEdit(6, nullptr, false);
+            edit->getLineEdit()->setEmptyHintText(QStringLiteral("金额"));
+            edit->setCapitalAmount(CAmountEdit::CapitalBeside);
+            return edit;
+        }) << QList<Expected>{{QAccessible::EditableText, QStringLiteral("金额")}};
         QTest::newRow("code input named by its hint") << Maker([] {
             auto* edit = new CCodeEdit(5, nullptr, false);
             edit->getLineEdit()->setEmptyHintText(QStringLiteral("代码"));
@@ -192,6 +199,23 @@ private Q_SLOTS:
         QCOMPARE(clicks.first().at(3).toBool(), true);
         row.setText(QStringLiteral("现金宝货币B"));
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("现金宝货币B"));
+    }
+
+    void amountInputIsDescribedByItsCapitalAmount()
+    {
+        AccessibilityProbe probe;
+        CAmountEdit edit(6, nullptr, true);
+        edit.getLineEdit()->setEmptyHintText(QStringLiteral("金额"));
+        edit.setCapitalAmount(CAmountEdit::CapitalBelow);
+        edit.resize(300, 48);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(edit.getLineEdit());
+        QTest::keyClicks(edit.getLineEdit(), QStringLiteral("10000.01"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("金额"));
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("壹万元零壹分"));
+        QTest::keyClick(edit.getLineEdit(), Qt::Key_Backspace);
+        QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("壹万元整"));
     }
 
     void informationTipIsDescribedByItsText()

@@ -4,6 +4,7 @@
 // The Designer plugin as Qt Designer meets it (QPluginLoader, the collection interface) and as
 // a host's form meets it (QUiLoader with the plugin path): every widget offered, made by its
 // class name, and a form's properties reaching the widgets.
+#include <zuvaluation/CAmountEdit.h>
 #include <zuvaluation/CBaseHeaderWidget.h>
 #include <zuvaluation/CCodeEdit.h>
 #include <zuvaluation/CDataItemLineEdit.h>
@@ -39,6 +40,7 @@ const QStringList kClasses = {
     QStringLiteral("zuvaluation::CBaseHeaderWidget"),
     QStringLiteral("zuvaluation::CProductInfoTreeItemWidget"),
     QStringLiteral("zuvaluation::CInformationTipBtn"),
+    QStringLiteral("zuvaluation::CAmountEdit"),
 };
 
 // The class that the first <widget> of a domXml text names.
@@ -126,6 +128,10 @@ void tst_DesignerPlugin::createsWidgetByClassName_data()
     QTest::newRow("tree row") << kClasses[7]
                               << QStringList{"ID", "text", "selected", "topLevel", "textLeftWidth"};
     QTest::newRow("tip") << kClasses[8] << QStringList{"information"};
+    QTest::newRow("amount input") << kClasses[9]
+                                  << inputs
+                                         + QStringList{"decimals", "minimum", "maximum",
+                                                       "capitalAmount"};
 }
 
 void tst_DesignerPlugin::createsWidgetByClassName()
@@ -255,6 +261,23 @@ void tst_DesignerPlugin::formPropertiesGovernTyping()
     QVERIFY(!name->checkError());
     name->setText(QStringLiteral("凭证"));
     QVERIFY(name->checkError());
+
+    // decimals 4 takes four places and refuses a fifth; maximum 10000000 units is 1,000.0000;
+    // minimum 0 refuses the minus; the capital amount is shown under the edit.
+    auto* price = form->findChild<zuvaluation::CAmountEdit*>("priceEdit");
+    QVERIFY(price);
+    QCOMPARE(price->decimals(), 4);
+    QCOMPARE(price->capitalAmount(), zuvaluation::CAmountEdit::CapitalBelow);
+    QTest::keyClicks(price->getLineEdit(), QStringLiteral("-12.34567"));
+    QCOMPARE(price->getLineEdit()->text(), QStringLiteral("12.3456"));
+    QCOMPARE(price->minorUnits(), 123456LL);
+    QCOMPARE(price->capitalAmountText(), QString());
+    price->setMinorUnits(10000001);
+    QVERIFY(price->checkErrors());
+    QCOMPARE(price->getError(), QStringLiteral("请输入介于0.0000与1,000.0000之间的金额"));
+    price->setMinorUnits(123400);
+    QCOMPARE(price->findChild<QWidget*>("capitalAmount")->toolTip(),
+             QStringLiteral("壹拾贰元叁角肆分"));
 }
 
 QTEST_MAIN(tst_DesignerPlugin)

@@ -7,6 +7,8 @@
 #include "GalleryHost.h"
 #include "sections.h"
 
+#include <zuvaluation/Translations.h>
+
 #include <zuvaluation/platform/config/CConfigCenter.h>
 #include <zuvaluation/platform/resources/CUiResource.h>
 
@@ -24,6 +26,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -176,6 +179,10 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     nameApplication();
+    // The libraries' texts in the user's language where a catalog has it (LANG=zh_TW.UTF-8).
+    QTranslator translator;
+    if (zuvaluation::loadTranslation(translator))
+        QCoreApplication::installTranslator(&translator);
     QApplication::setStyle("Fusion");
 
     CommandLine commandLine;

@@ -36,7 +36,7 @@ case "$qt" in
      suffix= ;;
   # Qt 6's UiTools package asks for Qt6OpenGL's CMake files, which qt6-base-dev leaves out.
   6) packages+=(qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev
-                qt6-tools-dev-tools qt6-documentation-tools libqt6opengl6-dev)
+                qt6-tools-dev-tools qt6-l10n-tools qt6-documentation-tools libqt6opengl6-dev)
      suffix=-qt6 ;;
   *) echo "error: QT_MAJOR_VERSION must be 5 or 6, not '$qt'" >&2; exit 2 ;;
 esac

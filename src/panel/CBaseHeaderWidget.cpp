@@ -49,7 +49,7 @@ void CBaseHeaderWidget::setSearchEdit(WQ::CLineEdit* edit)
         m_pSearchBtn->setIcon(QStringLiteral("img_icon_search"), 0, 5);
         m_pSearchBtn->setTextColorKey(m_qsTitleColorKey, m_qsTitleColorKey, m_qsTitleColorKey,
                                       m_qsTitleColorKey);
-        m_pSearchBtn->setText(QStringLiteral("搜索"));
+        m_pSearchBtn->setText(tr("搜索"));
         m_pSearchBtn->setAccessibleName(m_pSearchBtn->text());
         m_pSearchBtn->setToolTip(m_pSearchBtn->text());
         // A child made after the header is on screen stays hidden unless shown.

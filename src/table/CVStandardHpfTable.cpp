@@ -92,7 +92,7 @@ CVStandardHpfTable::CVStandardHpfTable(int id, QWidget* parent)
     : WQ::CStandardHpfTable(id, parent, WQ::EBaseTableMenuFlags(WQ::TableMenu_All))
 {
     setFlag(flag() | WQ::TableFlag_CheckFollowsSelection);
-    if (QAction* action = addMenuAction(QStringLiteral("复制选中行")))
+    if (QAction* action = addMenuAction(tr("复制选中行")))
         connect(action, &QAction::triggered, this, &CVStandardHpfTable::onCopySelectDataTriggered);
     if (m_pScrollBar)
         m_pScrollBar->setSingleStep(20);

@@ -30,24 +30,37 @@ struct ToolButtonSpec
 
 // In ascending flag order, which is the order on the bar.
 const ToolButtonSpec kButtons[] = {
-    {ToolAdd, 202, "img_tool_add_icon", "新增", 60, 24, "btnAdd"},
-    {ToolCopy, 203, "img_tool_btn_copy", "复制", 60, 24, "btnCopy"},
-    {ToolModify, 204, "img_tool_btn_modifi", "修改", 60, 24, "btnModify"},
-    {ToolDelete, 205, "img_tool_btn_delete", "删除", 60, 24, "btnDelete"},
-    {ToolAudit, 206, "img_tool_btn_audit", "审核", 60, 24, "btnAudit"},
-    {ToolReverseAudit, 207, "img_tool_btn_reverse_audit", "反审核", 70, 24, "btnReverseAudit"},
-    {ToolDataSource, 208, "img_tool_btn_data_souce", "数据源配置", 85, 24, "btnDataSource"},
-    {ToolPrint, 209, "img_tool_btn_print", "打印", 60, 24, "btnPrint"},
-    {ToolExport, 210, "img_tool_btn_export", "导出", 60, 24, "btnExport"},
-    {ToolSort, 211, "img_tool_btn_sort", "排序", 60, 24, "btnSort"},
-    {ToolSave, 212, "img_tool_btn_save", "保存", 60, 24, "btnSave"},
-    {ToolLastVoucher, 213, "img_tool_btn_last", "上一张凭证", 85, 0, "btnLastVoucher"},
-    {ToolNextVoucher, 214, "img_tool_btn_next", "下一张凭证", 85, 0, "btnNextVoucher"},
+    {ToolAdd, 202, "img_tool_add_icon", QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "新增"),
+     60, 24, "btnAdd"},
+    {ToolCopy, 203, "img_tool_btn_copy", QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "复制"),
+     60, 24, "btnCopy"},
+    {ToolModify, 204, "img_tool_btn_modifi",
+     QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "修改"), 60, 24, "btnModify"},
+    {ToolDelete, 205, "img_tool_btn_delete",
+     QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "删除"), 60, 24, "btnDelete"},
+    {ToolAudit, 206, "img_tool_btn_audit",
+     QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "审核"), 60, 24, "btnAudit"},
+    {ToolReverseAudit, 207, "img_tool_btn_reverse_audit",
+     QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "反审核"), 70, 24, "btnReverseAudit"},
+    {ToolDataSource, 208, "img_tool_btn_data_souce",
+     QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "数据源配置"), 85, 24, "btnDataSource"},
+    {ToolPrint, 209, "img_tool_btn_print",
+     QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "打印"), 60, 24, "btnPrint"},
+    {ToolExport, 210, "img_tool_btn_export",
+     QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "导出"), 60, 24, "btnExport"},
+    {ToolSort, 211, "img_tool_btn_sort", QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "排序"),
+     60, 24, "btnSort"},
+    {ToolSave, 212, "img_tool_btn_save", QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "保存"),
+     60, 24, "btnSave"},
+    {ToolLastVoucher, 213, "img_tool_btn_last",
+     QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "上一张凭证"), 85, 0, "btnLastVoucher"},
+    {ToolNextVoucher, 214, "img_tool_btn_next",
+     QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "下一张凭证"), 85, 0, "btnNextVoucher"},
 };
 
 const int kAddWidthTwoRows = 65;
 const int kButtonHeight = 24;
-const QString kCancelSortText = QStringLiteral("取消排序");
+const char* const kCancelSortText = QT_TRANSLATE_NOOP("zuvaluation::CTitleToolWidget", "取消排序");
 
 void setTitleToolTextColors(WQ::CPushButton* button)
 {
@@ -91,7 +104,8 @@ void CTitleToolWidget::setText(EToolFlag flag, QString text)
     button->setText(text);
     button->setToolTip(text);
     if (flag == ToolSort)
-        button->setFixedWidth(text == kCancelSortText ? 70 : 60);
+        button->setFixedWidth(
+            text == QString::fromUtf8(kCancelSortText) || text == tr(kCancelSortText) ? 70 : 60);
 }
 
 void CTitleToolWidget::setBtnShow(EToolFlag flag, bool show)
@@ -124,7 +138,7 @@ void CTitleToolWidget::createUi()
 
 void CTitleToolWidget::addQueryGroup(WQ::CWidgetList* row)
 {
-    auto* label = new WQ::CSimpleTextWidget(QStringLiteral("查询条件"), row);
+    auto* label = new WQ::CSimpleTextWidget(tr("查询条件"), row);
     label->setObjectName("filterLabel");
     label->setFixedHeight(kButtonHeight);
 
@@ -137,7 +151,7 @@ void CTitleToolWidget::addQueryGroup(WQ::CWidgetList* row)
 
     auto* query = new WQ::CSmallNormalButton(201, false, WQ::NormalButton_Primary, row);
     query->setObjectName("btnQuery");
-    query->setText(QStringLiteral("查询"));
+    query->setText(tr("查询"));
     query->setToolTip(query->text());
     setTitleToolTextColors(query);
     query->setFixedSize(50, kButtonHeight);
@@ -168,7 +182,7 @@ void CTitleToolWidget::addButtons(WQ::CWidgetList* row, bool twoRows)
         button->setObjectName(entry.objectName);
         button->setIcon(entry.imageKey, WQ::IconAlign_Left, 5);
         setTitleToolTextColors(button);
-        button->setText(QString::fromUtf8(entry.text));
+        button->setText(tr(entry.text));
         // A narrow button may clip its text; the tip shows it whole.
         button->setToolTip(button->text());
         const int width = entry.flag == ToolAdd && twoRows ? kAddWidthTwoRows : entry.width;

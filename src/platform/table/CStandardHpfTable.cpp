@@ -33,26 +33,26 @@ void CStandardHpfTable::fillStandardMenu(QMenu* menu, int row, int columnId)
         QObject::connect(action, &QAction::triggered, this, act);
     };
     const bool onCell = row >= 0 && columnId >= 0;
-    add(TableMenu_CopyCell, QStringLiteral("复制单元格"), onCell, [this, row, columnId] {
+    add(TableMenu_CopyCell, tr("复制单元格"), onCell, [this, row, columnId] {
         QGuiApplication::clipboard()->setText(itemText(row, columnId), QClipboard::Clipboard);
     });
-    add(TableMenu_SelectAll, QStringLiteral("全选"), rowCount() > 0, [this] { selectAll(); });
-    add(TableMenu_ClearSelection, QStringLiteral("取消选择"), !selection().isEmpty(),
+    add(TableMenu_SelectAll, tr("全选"), rowCount() > 0, [this] { selectAll(); });
+    add(TableMenu_ClearSelection, tr("取消选择"), !selection().isEmpty(),
         [this] { clearSelection(); });
-    add(TableMenu_ScrollTop, QStringLiteral("回到顶部"), rowCount() > 0,
+    add(TableMenu_ScrollTop, tr("回到顶部"), rowCount() > 0,
         [this] { m_pScrollBar->setValue(m_pScrollBar->minimum()); });
-    add(TableMenu_ScrollBottom, QStringLiteral("跳到底部"), rowCount() > 0,
+    add(TableMenu_ScrollBottom, tr("跳到底部"), rowCount() > 0,
         [this] { m_pScrollBar->setValue(m_pScrollBar->maximum()); });
-    add(TableMenu_HideColumn, QStringLiteral("隐藏此列"), columnId >= 0,
+    add(TableMenu_HideColumn, tr("隐藏此列"), columnId >= 0,
         [this, columnId] { setColumnVisible(columnId, false); });
     bool hidden = false;
     for (int position = 0; position < columnCount(); ++position)
         hidden = hidden || !columnVisible(columnID(position));
-    add(TableMenu_ShowAllColumns, QStringLiteral("显示全部列"), hidden, [this] {
+    add(TableMenu_ShowAllColumns, tr("显示全部列"), hidden, [this] {
         for (int position = 0; position < columnCount(); ++position)
             setColumnVisible(columnID(position), true);
     });
-    add(TableMenu_FitColumn, QStringLiteral("自适应列宽"),
+    add(TableMenu_FitColumn, tr("自适应列宽"),
         columnId >= 0 && !columnDelegate(columnId), [this, columnId] { fitColumn(columnId); });
 }
 

@@ -1,0 +1,119 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>WQ::CStandardHpfTable</name>
+    <message>
+        <source>复制单元格</source>
+        <translation>複製單元格</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>取消选择</source>
+        <translation>取消選擇</translation>
+    </message>
+    <message>
+        <source>回到顶部</source>
+        <translation>回到頂部</translation>
+    </message>
+    <message>
+        <source>跳到底部</source>
+        <translation>跳到底部</translation>
+    </message>
+    <message>
+        <source>隐藏此列</source>
+        <translation>隱藏此列</translation>
+    </message>
+    <message>
+        <source>显示全部列</source>
+        <translation>顯示全部列</translation>
+    </message>
+    <message>
+        <source>自适应列宽</source>
+        <translation>自適應列寬</translation>
+    </message>
+</context>
+<context>
+    <name>zuvaluation::CBaseHeaderWidget</name>
+    <message>
+        <source>搜索</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>zuvaluation::CTitleToolWidget</name>
+    <message>
+        <source>新增</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>审核</source>
+        <translation>審核</translation>
+    </message>
+    <message>
+        <source>反审核</source>
+        <translation>反審核</translation>
+    </message>
+    <message>
+        <source>数据源配置</source>
+        <translation>數據源配置</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>導出</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>上一张凭证</source>
+        <translation>上一張憑證</translation>
+    </message>
+    <message>
+        <source>下一张凭证</source>
+        <translation>下一張憑證</translation>
+    </message>
+    <message>
+        <source>取消排序</source>
+        <translation>取消排序</translation>
+    </message>
+    <message>
+        <source>查询条件</source>
+        <translation>查詢條件</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>查詢</translation>
+    </message>
+</context>
+<context>
+    <name>zuvaluation::CVStandardHpfTable</name>
+    <message>
+        <source>复制选中行</source>
+        <translation>複製選中行</translation>
+    </message>
+</context>
+</TS>

@@ -36,6 +36,37 @@
     </message>
 </context>
 <context>
+    <name>zuvaluation::CAmountEdit</name>
+    <message>
+        <source>数据不可为空!</source>
+        <translation>數據不可為空!</translation>
+    </message>
+    <message>
+        <source>请输入金额!</source>
+        <translation>請輸入金額!</translation>
+    </message>
+    <message>
+        <source>金额不能有小数</source>
+        <translation>金額不能有小數</translation>
+    </message>
+    <message>
+        <source>小数位数不能超过%1位</source>
+        <translation>小數位數不能超過%1位</translation>
+    </message>
+    <message>
+        <source>请输入介于%1与%2之间的金额</source>
+        <translation>請輸入介於%1與%2之間的金額</translation>
+    </message>
+    <message>
+        <source>请输入不大于%1的金额</source>
+        <translation>請輸入不大於%1的金額</translation>
+    </message>
+    <message>
+        <source>请输入不小于%1的金额</source>
+        <translation>請輸入不小於%1的金額</translation>
+    </message>
+</context>
+<context>
     <name>zuvaluation::CBaseHeaderWidget</name>
     <message>
         <source>搜索</source>

@@ -19,6 +19,14 @@
 
 UTILS_DEFINE_SINGLETON(WQ::CUiResource)
 
+// The library's resources carry a name of their own (zuvaluation_platform) so that no host
+// resource file replaces them. Registering them here as well as in rcc's static initializer
+// keeps them where that initializer is not linked in (a static build); twice is harmless.
+static void registerPlatformResources()
+{
+    Q_INIT_RESOURCE(zuvaluation_platform);
+}
+
 namespace WQ {
 
 namespace {
@@ -46,6 +54,7 @@ struct CUiResource::Theme
 
 CUiResource::CUiResource()
 {
+    registerPlatformResources();
     loadBuiltinThemes();
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/core/CSingletonT.h>
 
 #include <QCache>
@@ -34,7 +36,7 @@ class CUiResourceChangeHandler;
 /// whose keys it inherits. The pointers returned by getColor and getFont stay valid for the
 /// life of the process and follow theme and scale changes in place, so a widget may keep them.
 /// An unknown key resolves to a neutral fallback and gives one warning per key.
-class CUiResource
+class ZUVALUATION_PLATFORM_EXPORT CUiResource
 {
 public:
     CUiResource();
@@ -137,7 +139,7 @@ private:
 
 /// The process's UI resource service, created at the first call.
 template <>
-WQ::CUiResource* utils::CSingletonT<WQ::CUiResource>::instance();
+ZUVALUATION_PLATFORM_EXPORT WQ::CUiResource* utils::CSingletonT<WQ::CUiResource>::instance();
 
 namespace WQ {
 

@@ -31,7 +31,7 @@ namespace WQ {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcResources, "zuvaluation.resources")
+Q_LOGGING_CATEGORY(lcResources, "zuvaluation.resources", QtInfoMsg)
 
 const char* const kThemeDir = ":/wq/themes";
 const char* const kDefaultTheme = "light";

@@ -174,19 +174,20 @@ void tst_ThemePalette::applicationPaletteFollowsTheme()
     QLabel label(QStringLiteral("宿主标签"));
     QCheckBox box(QStringLiteral("宿主勾选框"));
     WQ::uiResource()->setApplicationPaletteFollowsTheme(true);
-    QCOMPARE(label.palette().color(QPalette::Window), color("clr_global_panel_bg"));
+    // Qt 6 hands an application palette to existing widgets through the event loop.
+    QTRY_COMPARE(label.palette().color(QPalette::Window), color("clr_global_panel_bg"));
 
     QVERIFY(WQ::uiResource()->setTheme(QStringLiteral("dark")));
     const QColor darkWindow = color("clr_global_panel_bg");
     QCOMPARE(QApplication::palette().color(QPalette::Window), darkWindow);
-    QCOMPARE(label.palette().color(QPalette::Window), darkWindow);
-    QCOMPARE(label.palette().color(QPalette::WindowText), color("clr_text_default"));
+    QTRY_COMPARE(label.palette().color(QPalette::Window), darkWindow);
+    QTRY_COMPARE(label.palette().color(QPalette::WindowText), color("clr_text_default"));
     // A check box's outline must stand out from the dark panel it sits on.
-    QVERIFY(box.palette().color(QPalette::Window).lightness() > darkWindow.lightness() + 30);
-    QCOMPARE(box.palette().color(QPalette::Base), color("clr_global_widget_bg"));
+    QTRY_VERIFY(box.palette().color(QPalette::Window).lightness() > darkWindow.lightness() + 30);
+    QTRY_COMPARE(box.palette().color(QPalette::Base), color("clr_global_widget_bg"));
 
     QVERIFY(WQ::uiResource()->setTheme(QStringLiteral("light")));
-    QCOMPARE(label.palette().color(QPalette::Window), color("clr_global_panel_bg"));
+    QTRY_COMPARE(label.palette().color(QPalette::Window), color("clr_global_panel_bg"));
 
     // No longer following: a switch leaves the application's palette alone.
     WQ::uiResource()->setApplicationPaletteFollowsTheme(false);

@@ -12,7 +12,8 @@ class QTableWidget;
 /// Options of the gallery's command line that sections read.
 struct GalleryOptions
 {
-    int generatedFields = 0; ///< a large generated set of table fields, 0 for none
+    int generatedFields = 0;   ///< a large generated set of table fields, 0 for none
+    int progressDelayMs = 300; ///< how long generating rows runs before its progress dialog shows
 };
 
 /// The gallery's host panel: the enclosing event deliverer of every widget in the gallery. It

@@ -262,8 +262,6 @@ CBaseHeaderWidget* explainedFieldsPanel()
     auto* layout = new QFormLayout(form);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setVerticalSpacing(12);
-    const QFontMetrics metrics(
-        *utils::CSingletonT<WQ::CUiResource>::instance()->getFont("fnt_default_normal"));
     for (const Field& field : kFields) {
         auto* row = new QWidget(form);
         auto* rowLayout = new QHBoxLayout(row);
@@ -281,9 +279,7 @@ CBaseHeaderWidget* explainedFieldsPanel()
         const QString text = QString::fromUtf8(field.explanation);
         tip->setInformation(text);
         // Tall enough for the wrapped text with a margin under it.
-        const int textHeight =
-            metrics.boundingRect(QRect(0, 0, 180, 1000), Qt::TextWordWrap, text).height();
-        tip->setInformationWidgetHeight(textHeight + 20);
+        tip->setInformationWidgetHeight(tip->informationWidgetHeightForText());
         rowLayout->addWidget(tip);
         rowLayout->addStretch(1);
         layout->addRow(QString::fromUtf8(field.label), row);

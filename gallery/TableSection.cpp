@@ -74,7 +74,7 @@ void generateWithProgress(GalleryHost& host, WQ::IBaseHpfTableModel& model, QWid
                            QStringLiteral("取消"), 0, count, parent);
     dialog.setWindowTitle(QStringLiteral("生成清算记录"));
     dialog.setWindowModality(Qt::WindowModal);
-    dialog.setMinimumDuration(300);
+    dialog.setMinimumDuration(host.options().progressDelayMs);
     QElapsedTimer timer;
     timer.start();
     std::vector<DataPtr> datas;

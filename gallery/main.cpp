@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTranslator>
@@ -44,37 +43,6 @@ QWidget* scrollable(QWidget* section)
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     return area;
-}
-
-// The gallery's own Qt widgets follow the theme too, so that a dark theme reads as one.
-void applyThemePalette()
-{
-    WQ::CUiResource* res = utils::CSingletonT<WQ::CUiResource>::instance();
-    QPalette palette = QApplication::style()->standardPalette();
-    const QColor window = *res->getColor("clr_global_panel_bg");
-    const QColor base = *res->getColor("clr_global_widget_bg");
-    const QColor text = *res->getColor("clr_text_default");
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::Button, window);
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::AlternateBase, window);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Highlight, *res->getColor("clr_global_selection"));
-    palette.setColor(QPalette::HighlightedText, text);
-    QApplication::setPalette(palette);
-
-    // Fusion outlines check boxes and radio buttons in a darker window colour, which vanishes
-    // on a dark panel: give their outlines a window half way to the text instead.
-    QPalette indicators = palette;
-    if (window.lightness() < 128) {
-        const QColor mid((window.red() + text.red()) / 2, (window.green() + text.green()) / 2,
-                         (window.blue() + text.blue()) / 2);
-        indicators.setColor(QPalette::Window, mid);
-    }
-    QApplication::setPalette(indicators, "QCheckBox");
-    QApplication::setPalette(indicators, "QRadioButton");
 }
 
 QWidget* themeBar(GalleryHost& host)
@@ -100,7 +68,6 @@ QWidget* themeBar(GalleryHost& host)
                      [themes, &host](int index) {
                          const QString name = themes->itemData(index).toString();
                          utils::CSingletonT<WQ::CUiResource>::instance()->setTheme(name);
-                         applyThemePalette();
                          host.note(QStringLiteral("theme: %1").arg(name));
                          host.update();
                      });
@@ -211,7 +178,8 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    applyThemePalette();
+    // The gallery's own Qt widgets follow the theme too, so that a dark theme reads as one.
+    utils::CSingletonT<WQ::CUiResource>::instance()->setApplicationPaletteFollowsTheme(true);
 
     GalleryOptions options;
     if (parser.isSet(fields)) {

@@ -4,7 +4,7 @@
 # Sets up a Debian 12 machine for zuvaluation, builds it and then either starts the gallery or
 # runs every test.
 #
-#   tools/setup.sh gallery [gallery options...]   install, build, start the gallery
+#   tools/setup.sh gallery [gallery options...]   install, build the gallery, start it
 #   tools/setup.sh test                           install, build, run every test
 #   tools/setup.sh deps                           install the Debian packages only
 #
@@ -71,7 +71,12 @@ fi
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 # shellcheck disable=SC2086
 cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DQT_MAJOR_VERSION="$qt" ${CMAKE_ARGS:-}
-cmake --build "$build_dir" -j "$jobs"
+if [ "$mode" = gallery ]; then
+  # The gallery and the libraries it runs on; not every test and benchmark.
+  cmake --build "$build_dir" -j "$jobs" --target zuvaluation-gallery
+else
+  cmake --build "$build_dir" -j "$jobs"
+fi
 
 if [ "$mode" = test ]; then
   cd "$build_dir"

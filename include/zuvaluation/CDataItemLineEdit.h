@@ -81,7 +81,8 @@ public:
 
     /// Builds the picker with its line edit, operator and list. `id` goes out as p1 of every
     /// event; `dataType` selects what `updateData` loads; `note` is kept for the host; `key`
-    /// narrows des-tables (2607) by their parent. Nothing is loaded yet.
+    /// narrows des-tables (2607) by their parent. Nothing is loaded yet. The line edit is
+    /// drawn without a frame, to sit in a form's cell; setFrame(true) gives it one.
     CDataItemLineEdit(int id, int dataType, std::string note, QWidget* parent, QString key);
     /// The constructor of a form (Qt Designer, uic): id 0, clearing configurations (the
     /// `dataType` property changes that), no note, no key.
@@ -94,7 +95,7 @@ public:
 
     /// The line edit in which the code is typed and shown.
     WQ::CLineEdit* getLineEdit();
-    /// Switches the line edit's frame on or off.
+    /// Switches the line edit's frame on or off (off after construction).
     void setFrame(bool frame);
     /// Whether the line edit shows its label.
     void setShowName(bool show);

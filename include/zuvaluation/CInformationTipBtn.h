@@ -8,6 +8,7 @@
 #include <zuvaluation/platform/core/WQQtCompat.h>
 #include <zuvaluation/platform/widgets/CBaseWidget.h>
 
+#include <QSize>
 #include <QString>
 
 class QEvent;
@@ -26,7 +27,14 @@ class CInformationTipWidget;
 /// A small icon placed beside a field to explain it: while the mouse rests on the icon a
 /// tool-tip window with the explanatory text opens at the icon's lower right corner, and it
 /// closes when the mouse leaves. The button makes and owns the tip window; the host sets its
-/// text and height and sizes the button itself.
+/// text and height and sizes the button itself (sizeHint is the icon's size, so a layout or a
+/// Designer form shows it without one).
+///
+/// The tip is 214 pixels wide; its text is drawn 180 pixels wide, 17 pixels from the left and
+/// 3 from the top, word-wrapped, in the theme's font "fnt_default_normal". The tip does not
+/// grow with its text: after setInformation, a host gives it the height the text needs,
+/// `tip->setInformationWidgetHeight(tip->informationWidgetHeightForText())`, or a height of
+/// its own from that width and font.
 ///
 /// Design-time property: `information`, the tip's text.
 ///
@@ -49,6 +57,11 @@ public:
     QString getInformation() const;
     /// Sets the height of the tip and of its text; the tip keeps its fixed width.
     void setInformationWidgetHeight(int height);
+    /// The tip height that shows the whole of the current text: the text's height laid out
+    /// 180 pixels wide in the tip's font, plus 3 pixels above and 17 below it.
+    int informationWidgetHeightForText() const;
+    /// The icon's natural size (scaled); a host may size the button otherwise.
+    QSize sizeHint() const override;
 
 protected:
     /// Opens the tip with its top-left corner at the button's lower right corner (global

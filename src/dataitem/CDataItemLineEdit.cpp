@@ -10,6 +10,7 @@
 #include "dataitem/CSmartKeyboardOperator.h"
 #include "dataitem/CSmartKeyboardWidget.h"
 #include "dataitem/ClineArrowEdit.h"
+#include "dataitem/HostLogger.h"
 
 #include <zuvaluation/platform/core/WQTypes.h>
 #include <zuvaluation/platform/resources/CUiResource.h>
@@ -31,8 +32,9 @@
 namespace zuvaluation {
 
 namespace {
-// Every key the picker's filter sees; silence with QT_LOGGING_RULES="zuvaluation.picker.debug=false".
-Q_LOGGING_CATEGORY(lcPicker, "zuvaluation.picker")
+// Every key the picker's filter sees, at debug level, which is off unless a host turns it on
+// (QT_LOGGING_RULES="zuvaluation.picker.debug=true"): the keys are account codes.
+Q_LOGGING_CATEGORY(lcPicker, "zuvaluation.picker", QtInfoMsg)
 } // namespace
 
 CDataItemLineEdit::CDataItemLineEdit(int id, int dataType, std::string note, QWidget* parent,
@@ -139,8 +141,8 @@ bool CDataItemLineEdit::isShowName() const
 
 void CDataItemLineEdit::logEvent(int id, const char* function) const
 {
-    log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("HHStdFile");
-    if (!logger || !logger->isDebugEnabled())
+    const log4cxx::LoggerPtr logger = hostLogger(log4cxx::Level::getDebug());
+    if (!logger)
         return;
     char address[32];
     std::snprintf(address, sizeof address, "%lld",

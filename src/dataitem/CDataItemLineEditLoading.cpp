@@ -9,6 +9,7 @@
 #include "dataitem/CSmartKeyboardOperator.h"
 #include "dataitem/CSmartKeyboardWidget.h"
 #include "dataitem/ClineArrowEdit.h"
+#include "dataitem/HostLogger.h"
 
 #include <zuvaluation/platform/config/CConfigCenter.h>
 #include <zuvaluation/platform/core/WQString.h>
@@ -490,8 +491,7 @@ void CDataItemLineEdit::updateCacheDate() {}
 
 void CDataItemLineEdit::requestAgain()
 {
-    log4cxx::LoggerPtr logger = log4cxx::Logger::getLogger("HHStdFile");
-    if (logger && logger->isInfoEnabled()) {
+    if (const log4cxx::LoggerPtr logger = hostLogger(log4cxx::Level::getInfo())) {
         const std::string message =
             (boost::format("[CDataItemLineEdit] %1% : query productInfo again")
              % "zuvaluation::CDataItemLineEdit::requestAgain")

@@ -10,10 +10,19 @@
 #include <zuvaluation/platform/widgets/CImage.h>
 #include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
 namespace zuvaluation {
+
+namespace {
+// The text's place in the tip: 17 pixels from the left, 3 from the top; below it as much room
+// as at its side, less the top's.
+constexpr int kTextLeft = 17;
+constexpr int kTextTop = 3;
+constexpr int kTextBottom = 17;
+} // namespace
 
 CInformationTipWidget::CInformationTipWidget(QWidget* parent)
     : WQ::CBaseWidget(QStringLiteral("CInformationTipWidget"), false, parent)
@@ -25,7 +34,7 @@ CInformationTipWidget::CInformationTipWidget(QWidget* parent)
     m_pText->setObjectName(QStringLiteral("informationText"));
     m_pText->setFixedWidth(180);
     m_pText->setColorKey(QStringLiteral("clr_clearing_config_information"));
-    setContentWidget(this, m_pText, 17, 3, 0, 0, true);
+    setContentWidget(this, m_pText, kTextLeft, kTextTop, 0, 0, true);
     m_pText->setParent(this);
 
     m_pBackground =
@@ -83,6 +92,22 @@ void CInformationTipBtn::setInformationWidgetHeight(int height)
     m_pTipWidget->resize(m_pTipWidget->width(), height);
     if (m_pTipWidget->textWidget())
         m_pTipWidget->textWidget()->setFixedHeight(height);
+}
+
+int CInformationTipBtn::informationWidgetHeightForText() const
+{
+    const WQ::CSimpleTextWidget* text = m_pTipWidget ? m_pTipWidget->textWidget() : nullptr;
+    if (!text)
+        return 0;
+    const QFontMetrics metrics(text->font());
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, text->width(), 0), Qt::TextWordWrap, text->getText());
+    return kTextTop + bounds.height() + kTextBottom;
+}
+
+QSize CInformationTipBtn::sizeHint() const
+{
+    return m_pIcon ? m_pIcon->getSize() : QSize();
 }
 
 void CInformationTipBtn::showWidget()

@@ -34,7 +34,10 @@ void TestGalleryTable::generatesWithProgress()
 {
     // Past row 271,181, where 32-bit arithmetic once turned prices negative.
     constexpr int kRows = 300000;
-    GalleryHost host(GalleryOptions{}, nullptr);
+    // The dialog shows at once: however fast the machine makes the rows, it is seen.
+    GalleryOptions options;
+    options.progressDelayMs = 0;
+    GalleryHost host(options, nullptr);
     auto* layout = new QVBoxLayout(&host);
     layout->addWidget(createTableSection(host));
     layout->addWidget(host.eventLog());

@@ -5,6 +5,7 @@
 
 #include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
 
+#include <QHBoxLayout>
 #include <QScreen>
 #include <QtTest>
 
@@ -68,6 +69,9 @@ private Q_SLOTS:
     void heightSetsTipAndText();
     void iconIsCentred_data();
     void iconIsCentred();
+    void heightForTextHoldsEveryLine_data();
+    void heightForTextHoldsEveryLine();
+    void layoutShowsTheIcon();
 };
 
 void TestInformationTipBtn::tipIsAHiddenToolTipWindow()
@@ -172,6 +176,54 @@ void TestInformationTipBtn::iconIsCentred()
     const QImage image = button.grab().toImage();
     QCOMPARE(QColor(image.pixel(blue)).name(), QStringLiteral("#2f7de1"));
     QVERIFY(QColor(image.pixel(notBlue)).name() != QStringLiteral("#2f7de1"));
+}
+
+void TestInformationTipBtn::heightForTextHoldsEveryLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines"); // at least
+    QTest::newRow("one short line") << QStringLiteral("估值基准日") << 1;
+    QTest::newRow("four given lines") << QStringLiteral("甲\n乙\n丙\n丁") << 4;
+    QTest::newRow("a long text wraps at 180 pixels")
+        << QStringLiteral("清算日当天的净值将作为估值基准，节假日顺延至下一个交易日，"
+                          "并按产品合同约定的精度四舍五入后用于后续的份额与收益计算。")
+        << 3;
+}
+
+void TestInformationTipBtn::heightForTextHoldsEveryLine()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    TipWindow w(QPoint(100, 100));
+    w.button->setInformation(text);
+    const int height = w.button->informationWidgetHeightForText();
+    w.button->setInformationWidgetHeight(height);
+    const QFontMetrics metrics(textOf(*w.button)->font());
+    // The text starts 3 pixels down; every line must fit above the tip's lower edge.
+    QVERIFY2(height - 3 >= lines * metrics.lineSpacing(),
+             qPrintable(QStringLiteral("%1 px for %2 lines").arg(height).arg(lines)));
+    QCOMPARE(tipOf(*w.button)->height(), height);
+    // Shorter text, lower tip.
+    w.button->setInformation(QStringLiteral("甲"));
+    QVERIFY(w.button->informationWidgetHeightForText() <= height);
+    if (lines > 1)
+        QVERIFY(w.button->informationWidgetHeightForText() < height);
+}
+
+void TestInformationTipBtn::layoutShowsTheIcon()
+{
+    // Placed in a layout with no size of its own, as a Designer form places it.
+    QWidget form;
+    auto* layout = new QHBoxLayout(&form);
+    auto* button = new CInformationTipBtn(&form);
+    layout->addWidget(button);
+    layout->addStretch(1);
+    QCOMPARE(button->sizeHint(), QSize(16, 16));
+    form.resize(200, 40);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(button->width(), 16);
+    QVERIFY(button->height() >= 16);
 }
 
 QTEST_MAIN(TestInformationTipBtn)

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,15 +43,21 @@ void keepDebug(QtMsgType type, const QMessageLogContext&, const QString& message
         debugMessages.append(message);
 }
 
-/// Qt's debug output, captured for one scope.
+/// Qt's debug output, captured for one scope, with the picker's key lines turned on as a host
+/// turns them on (they are off by default).
 struct DebugCapture
 {
     DebugCapture()
     {
         debugMessages.clear();
         m_old = qInstallMessageHandler(keepDebug);
+        QLoggingCategory::setFilterRules(QStringLiteral("zuvaluation.picker.debug=true"));
     }
-    ~DebugCapture() { qInstallMessageHandler(m_old); }
+    ~DebugCapture()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(m_old);
+    }
     QtMessageHandler m_old;
 };
 

@@ -15,7 +15,7 @@ UTILS_DEFINE_SINGLETON(se::CConfigCenter)
 namespace se {
 
 namespace {
-Q_LOGGING_CATEGORY(lcConfig, "zuvaluation.config")
+Q_LOGGING_CATEGORY(lcConfig, "zuvaluation.config", QtInfoMsg)
 
 bool refuse(const QString& message, QString* error)
 {

@@ -19,13 +19,26 @@
 
 UTILS_DEFINE_SINGLETON(WQ::CUiResource)
 
+// The library's resources carry a name of their own (zuvaluation_platform) so that no host
+// resource file replaces them. Registering them here as well as in rcc's static initializer
+// keeps them where that initializer is not linked in (a static build); twice is harmless.
+static void registerPlatformResources()
+{
+    Q_INIT_RESOURCE(zuvaluation_platform);
+}
+
 namespace WQ {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcResources, "zuvaluation.resources")
+Q_LOGGING_CATEGORY(lcResources, "zuvaluation.resources", QtInfoMsg)
 
 const char* const kThemeDir = ":/wq/themes";
+// What a theme may ask for before scaling: larger values (a typing slip, a hostile file) would
+// overflow the widgets' arithmetic or ask the font engine for glyphs of thousands of pixels.
+constexpr double kMaxSize = 2000;
+constexpr double kMinFontPixels = 1;
+constexpr double kMaxFontPixels = 200;
 const char* const kDefaultTheme = "light";
 const QStringList kSections = {"colors", "fonts", "sizes", "images", "styles"};
 
@@ -46,6 +59,7 @@ struct CUiResource::Theme
 
 CUiResource::CUiResource()
 {
+    registerPlatformResources();
     loadBuiltinThemes();
 }
 
@@ -157,6 +171,23 @@ bool CUiResource::hasKey(const QString& key) const
                        [&](const QString& s) { return !lookup(s, key).isUndefined(); });
 }
 
+double CUiResource::clamped(const char* kind, const QString& key, double value, double low,
+                            double high)
+{
+    const double bounded = std::clamp(value, low, high);
+    if (bounded != value) {
+        // Once per value: a theme switched to again does not repeat it, another value does.
+        const QString seen = QStringLiteral("range:%1:%2:%3").arg(kind, key).arg(value);
+        if (!m_warned.contains(seen)) {
+            m_warned.insert(seen);
+            qCWarning(lcResources,
+                      "WQ::CUiResource: %s of \"%s\" is %g, out of %g to %g: %g is used", kind,
+                      qPrintable(key), value, low, high, bounded);
+        }
+    }
+    return bounded;
+}
+
 void CUiResource::warnOnce(const QString& kind, const QString& key)
 {
     if (m_warned.contains(kind + ':' + key))
@@ -191,7 +222,11 @@ QFont CUiResource::resolveFont(const QString& key)
             for (const QJsonValue& f : list)
                 families.append(f.toString());
         }
-        pixelSize = o.value("pixelSize").toInt(pixelSize);
+        // Read as a double: an out-of-range number must not reach an int conversion.
+        const QJsonValue size = o.value("pixelSize");
+        if (size.isDouble())
+            pixelSize = qRound(
+                clamped("font pixelSize", key, size.toDouble(), kMinFontPixels, kMaxFontPixels));
         bold = o.value("bold").toBool(false);
     } else {
         warnOnce("font", key);
@@ -228,7 +263,7 @@ int CUiResource::getSize(const QString& key)
         warnOnce("size", key);
         return 0;
     }
-    return qRound(value.toDouble() * m_scale);
+    return qRound(clamped("size", key, value.toDouble(), 0, kMaxSize) * m_scale);
 }
 
 QString CUiResource::imagePath(const QString& key)

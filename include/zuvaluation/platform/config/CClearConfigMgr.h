@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/config/Records.h>
 
 #include <boost/shared_ptr.hpp>
@@ -14,7 +16,7 @@ namespace se {
 /// The clearing configuration manager: an in-memory store of the clearing records that a host
 /// (or a test, or the gallery) fills. Every getter appends copies of the shared pointers, in
 /// insertion order, to the vector it is given.
-class CClearConfigMgr
+class ZUVALUATION_PLATFORM_EXPORT CClearConfigMgr
 {
 public:
     /// The record lists the getters fill.

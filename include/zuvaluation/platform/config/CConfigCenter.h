@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/config/CClearConfigMgr.h>
 #include <zuvaluation/platform/core/CSingletonT.h>
 
@@ -14,7 +16,7 @@ namespace se {
 
 /// The host's configuration center. It holds one clearing configuration manager, present from
 /// the start; a host may replace it, or remove it (null) to stand for a center without one.
-class CConfigCenter
+class ZUVALUATION_PLATFORM_EXPORT CConfigCenter
 {
 public:
     CConfigCenter();
@@ -42,4 +44,4 @@ private:
 
 /// The process's configuration center, created at the first call.
 template <>
-se::CConfigCenter* utils::CSingletonT<se::CConfigCenter>::instance();
+ZUVALUATION_PLATFORM_EXPORT se::CConfigCenter* utils::CSingletonT<se::CConfigCenter>::instance();

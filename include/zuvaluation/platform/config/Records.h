@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <boost/shared_ptr.hpp>
 
 #include <cstdint>
@@ -12,7 +14,7 @@ namespace hhservice {
 
 /// A record of the host's services: every record has a 64-bit signed identifier. Texts are
 /// UTF-8 std::strings.
-class IData
+class ZUVALUATION_PLATFORM_EXPORT IData
 {
 public:
     IData() = default;
@@ -36,7 +38,7 @@ private:
 using IDataPtr = boost::shared_ptr<IData>;
 
 /// A clearing configuration: a code and a name.
-class CClearConfig : public IData
+class ZUVALUATION_PLATFORM_EXPORT CClearConfig : public IData
 {
 public:
     CClearConfig() = default;
@@ -58,7 +60,7 @@ private:
 };
 
 /// A clearing sub-configuration of a clearing configuration.
-class CClearSubConfig : public IData
+class ZUVALUATION_PLATFORM_EXPORT CClearSubConfig : public IData
 {
 public:
     CClearSubConfig() = default;
@@ -84,7 +86,7 @@ private:
 };
 
 /// A clearing table; known to people by its display text.
-class CClearTableConfig : public IData
+class ZUVALUATION_PLATFORM_EXPORT CClearTableConfig : public IData
 {
 public:
     CClearTableConfig() = default;
@@ -102,7 +104,7 @@ private:
 };
 
 /// A field of a clearing table.
-class CClearTableField : public IData
+class ZUVALUATION_PLATFORM_EXPORT CClearTableField : public IData
 {
 public:
     CClearTableField() = default;
@@ -124,7 +126,7 @@ private:
 };
 
 /// A des-table, belonging to a parent record.
-class CClearDesTable : public IData
+class ZUVALUATION_PLATFORM_EXPORT CClearDesTable : public IData
 {
 public:
     CClearDesTable() = default;

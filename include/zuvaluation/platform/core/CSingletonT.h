@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 namespace utils {
 
 /// Process-wide access to one instance of a host service.
@@ -11,7 +13,7 @@ namespace utils {
 /// with UTILS_DEFINE_SINGLETON. That keeps exactly one instance per process even when a
 /// library built with hidden visibility calls it.
 template <class T>
-class CSingletonT
+class ZUVALUATION_PLATFORM_EXPORT CSingletonT
 {
 public:
     /// The one instance, created on first use and kept for the life of the process.

@@ -6,6 +6,8 @@
 /// \file
 /// The amount in capital Chinese numerals (财务大写) that vouchers and cheques carry.
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <QString>
 #include <QtGlobal>
 
@@ -34,6 +36,6 @@ namespace WQ {
 /// The banks allow 正 for 整 and a 零 where this function writes none before a 角 or after a
 /// whole group of zeros; it writes the one form above, always. Every qint64 has its form, the
 /// smallest (-92,233,720,368,547,758.08) too.
-QString toChineseCapitalAmount(qint64 fen);
+ZUVALUATION_PLATFORM_EXPORT QString toChineseCapitalAmount(qint64 fen);
 
 } // namespace WQ

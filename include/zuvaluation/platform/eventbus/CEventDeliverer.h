@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <QString>
 
 class QWidget;
@@ -36,7 +38,7 @@ enum Id : int {
 /// the first QWidget ancestor, starting at the sender's parent, that is a CEventDeliverer; that
 /// single handleEvent call is all, so a widget's inner traffic never leaks past it. Delivery is
 /// synchronous and may re-enter.
-class CEventDeliverer
+class ZUVALUATION_PLATFORM_EXPORT CEventDeliverer
 {
 public:
     virtual ~CEventDeliverer();

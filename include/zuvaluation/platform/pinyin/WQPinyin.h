@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 // Pinyin-initials matching: does what the user typed (e.g. "YH") spell the first letters of the
 // pinyin readings of a text (e.g. "中国银行")?
 //
@@ -59,12 +61,12 @@ namespace WQ {
 /// True when `typed` spells a contiguous run of the pinyin initials of `text` (the rule above).
 /// Empty `typed` gives true; `typed` with anything but ASCII or full-width letters and digits
 /// gives false.
-bool isInByPy(const QString& text, const QString& typed);
+ZUVALUATION_PLATFORM_EXPORT bool isInByPy(const QString& text, const QString& typed);
 
 /// The letters that one character offers, as a mask: bit 0 = A … bit 25 = Z. A Chinese
 /// character gives the initials of all its readings, an ASCII or full-width letter itself; a
 /// digit or any character that offers no letter gives 0.
-quint32 pinyinInitialMask(char32_t codePoint);
+ZUVALUATION_PLATFORM_EXPORT quint32 pinyinInitialMask(char32_t codePoint);
 
 /// The bits that stand for "symbol `first` followed by symbol `second`" in a 64-bit mask of
 /// symbol pairs (symbols numbered as in CPinyinInitials::offered(): 0-25 the letters A-Z, 26-35
@@ -100,13 +102,13 @@ inline constexpr std::array<quint64, kSymbolCount* kSymbolCount> kSymbolPairBits
 }();
 
 /// The Unicode version of the Unihan data the table was generated from, e.g. "15.0.0".
-QString pinyinTableVersion();
+ZUVALUATION_PLATFORM_EXPORT QString pinyinTableVersion();
 
 /// The size of the built-in reading table in bytes (set list and two-level index).
-int pinyinTableSize();
+ZUVALUATION_PLATFORM_EXPORT int pinyinTableSize();
 
 /// Typed text prepared once for many CPinyinInitials::matches calls (one per keystroke).
-class CPinyinQuery
+class ZUVALUATION_PLATFORM_EXPORT CPinyinQuery
 {
 public:
     /// Prepares `typed`: its letters and digits are upper-cased and full-width ones folded.
@@ -141,7 +143,7 @@ private:
 /// character one 16-bit set number, plus a mask of everything the text offers so that most
 /// non-matching queries are refused in one step. Copyable; 48 bytes on 64-bit systems, with no
 /// further memory for texts of up to 12 offering characters.
-class CPinyinInitials
+class ZUVALUATION_PLATFORM_EXPORT CPinyinInitials
 {
 public:
     /// The initials of the empty text: matches only the empty query.

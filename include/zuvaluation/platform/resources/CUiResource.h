@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/core/CSingletonT.h>
 
 #include <QCache>
@@ -10,6 +12,7 @@
 #include <QFont>
 #include <QHash>
 #include <QJsonObject>
+#include <QPalette>
 #include <QPixmap>
 #include <QSet>
 #include <QSize>
@@ -34,7 +37,7 @@ class CUiResourceChangeHandler;
 /// whose keys it inherits. The pointers returned by getColor and getFont stay valid for the
 /// life of the process and follow theme and scale changes in place, so a widget may keep them.
 /// An unknown key resolves to a neutral fallback and gives one warning per key.
-class CUiResource
+class ZUVALUATION_PLATFORM_EXPORT CUiResource
 {
 public:
     CUiResource();
@@ -45,8 +48,10 @@ public:
     /// The colour of a key; never null.
     QColor* getColor(const QString& key);
     /// The font of a key, scaled and with the fixed family first when one is set; never null.
+    /// A theme's pixel size is taken between 1 and 200 before scaling (clamped as sizes are).
     QFont* getFont(const QString& key);
-    /// A size in pixels, scaled; 0 for an unknown key.
+    /// A size in pixels, scaled; 0 for an unknown key. A theme's size is taken between 0 and
+    /// 2000 before scaling (a value outside is clamped, with one warning per value).
     int getSize(const QString& key);
     /// The natural size of an image key, scaled; an empty size for an unknown key.
     QSize getImageSize(const QString& key);
@@ -89,6 +94,22 @@ public:
     /// Returns false and sets `error` when the file cannot be read or parsed.
     bool addThemeFile(const QString& path, QString* error = nullptr);
 
+    /// The theme as a palette for Qt's own widgets, so that a host's labels, trees and tables
+    /// match the library's widgets in every theme. Built from the theme keys
+    /// clr_global_panel_bg (Window, Button, AlternateBase), clr_global_widget_bg (Base),
+    /// clr_text_default (WindowText, ButtonText, Text, HighlightedText), clr_global_selection
+    /// (Highlight), clr_lineedit_hint_text (PlaceholderText) and clr_text_disabled (the texts of
+    /// the Disabled group); the other roles are the application style's standard palette. A
+    /// host sets it at start and again in CUiResourceChangeHandler::themeChanged (the new
+    /// theme is in force when handlers hear of it), or lets setApplicationPaletteFollowsTheme
+    /// do both.
+    QPalette palette();
+    /// With `follow`, makes palette() the application's palette now and after every theme
+    /// switch; check boxes and radio buttons get a Window colour half way to the text on a dark
+    /// theme, where Fusion would draw their outlines in a colour close to the panel's. Without,
+    /// stops following and leaves the application's palette as it is. Needs a QApplication.
+    void setApplicationPaletteFollowsTheme(bool follow);
+
     /// The scale factor applied to sizes and font sizes (1.0 at start).
     double scale() const;
     /// Sets the scale factor and notifies every handler. Values below 0.5 or above 4 are clamped.
@@ -118,6 +139,7 @@ private:
     void renderImage(QPainter* painter, const QString& key, const QString& path,
                      const QRectF& target);
     void warnOnce(const QString& kind, const QString& key);
+    double clamped(const char* kind, const QString& key, double value, double low, double high);
     void notify(Notice notice);
 
     QHash<QString, std::shared_ptr<Theme>> m_themes;
@@ -137,7 +159,7 @@ private:
 
 /// The process's UI resource service, created at the first call.
 template <>
-WQ::CUiResource* utils::CSingletonT<WQ::CUiResource>::instance();
+ZUVALUATION_PLATFORM_EXPORT WQ::CUiResource* utils::CSingletonT<WQ::CUiResource>::instance();
 
 namespace WQ {
 

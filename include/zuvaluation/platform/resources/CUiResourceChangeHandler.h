@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 namespace WQ {
 
 /// Receives the resource service's notices. Registers itself with CUiResource on construction
 /// and leaves on destruction, so every live handler hears of every change.
-class CUiResourceChangeHandler
+class ZUVALUATION_PLATFORM_EXPORT CUiResourceChangeHandler
 {
 public:
     CUiResourceChangeHandler();

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/table/IBaseTable.h>
 
 #include <zuvaluation/platform/table/IBaseHpfTableModel.h>
@@ -34,7 +36,7 @@ class CBaseTableColumnDelegate;
 ///
 /// Row height, header height and column widths are kept at scale 1 and follow the UI resource
 /// service's scale, as its fonts do.
-class CBaseHighPerformanceTable : public IBaseTable
+class ZUVALUATION_PLATFORM_EXPORT CBaseHighPerformanceTable : public IBaseTable
 {
     Q_OBJECT
 public:

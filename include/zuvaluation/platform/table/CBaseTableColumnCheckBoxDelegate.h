@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/table/CBaseTableColumnDelegate.h>
 #include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
@@ -37,7 +39,7 @@ class CEventDeliverer;
 /// a key the new records carry keeps what it had, and so does a key set while no record
 /// carried it. States of keys that the new records do not carry are forgotten, so that
 /// nothing piles up and a refill costs the same however many came before it.
-class CBaseTableColumnCheckBoxDelegate : public CBaseTableColumnDelegate
+class ZUVALUATION_PLATFORM_EXPORT CBaseTableColumnCheckBoxDelegate : public CBaseTableColumnDelegate
 {
 public:
     /// `id` is sent as p1; `deliverer` receives the events (usually the table); may be null.

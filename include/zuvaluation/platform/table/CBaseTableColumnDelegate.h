@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <QPoint>
 #include <QRect>
 
@@ -16,7 +18,7 @@ class CBaseHighPerformanceTable;
 
 /// Paints one column of a high-performance table in place of its texts and answers clicks in
 /// it. A table owns the delegates installed in it (setColumnDelegate).
-class CBaseTableColumnDelegate
+class ZUVALUATION_PLATFORM_EXPORT CBaseTableColumnDelegate
 {
 public:
     /// `id` is sent as p1 of the events the delegate delivers.

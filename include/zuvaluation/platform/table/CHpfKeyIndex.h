@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/table/IBaseHpfTableData.h>
 
 #include <cstdint>
@@ -15,7 +17,7 @@ namespace WQ {
 /// An open-addressing table of record indexes with their key hashes (8 bytes per entry, about
 /// 12 bytes per record); keys are compared through the records themselves, so nothing of the
 /// keys is copied. Built once per list of records.
-class CHpfKeyIndex
+class ZUVALUATION_PLATFORM_EXPORT CHpfKeyIndex
 {
 public:
     /// Indexes `datas`. For every record, `keySlots` receives the index of the first record with

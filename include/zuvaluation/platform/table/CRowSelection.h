@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <set>
 #include <utility>
 #include <vector>
@@ -11,7 +13,7 @@ namespace WQ {
 
 /// The selected rows of a table, kept as sorted, disjoint, non-adjacent ranges, so that
 /// selecting every row of a million costs one range and a row is tested by binary search.
-class CRowSelection
+class ZUVALUATION_PLATFORM_EXPORT CRowSelection
 {
 public:
     using Range = std::pair<int, int>; ///< first and last row, inclusive

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 
 namespace WQ {
@@ -11,7 +13,7 @@ namespace WQ {
 /// table with the built-in context-menu entries that its menu flags choose (copy the cell,
 /// select all or none, jump to the top or bottom, hide, show and fit columns) above the host's
 /// own entries.
-class CStandardHpfTable : public CBaseHighPerformanceTable
+class ZUVALUATION_PLATFORM_EXPORT CStandardHpfTable : public CBaseHighPerformanceTable
 {
     Q_OBJECT
 public:

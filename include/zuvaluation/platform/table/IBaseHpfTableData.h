@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <boost/shared_ptr.hpp>
 
 #include <QString>
@@ -13,7 +15,7 @@ namespace WQ {
 
 /// One record (row) of a high-performance table model. The host derives its own records; the
 /// table asks them only for their key and for the text of a column.
-class IBaseHpfTableData
+class ZUVALUATION_PLATFORM_EXPORT IBaseHpfTableData
 {
 public:
     virtual ~IBaseHpfTableData();
@@ -38,7 +40,7 @@ using IBaseHpfTableDataPtr = boost::shared_ptr<IBaseHpfTableData>;
 
 /// A read-only record of texts kept in one block of memory (key and every cell), so that a
 /// table of a million rows costs one allocation per row for its texts.
-class CHpfTextTableData : public IBaseHpfTableData
+class ZUVALUATION_PLATFORM_EXPORT CHpfTextTableData : public IBaseHpfTableData
 {
 public:
     /// `texts` are the cells of columns 0, 1, 2 …

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/table/CHpfKeyIndex.h>
 #include <zuvaluation/platform/table/IBaseHpfTableData.h>
 
@@ -22,7 +24,7 @@ namespace WQ {
 ///
 /// Record indexes run from 0 to dataCount() - 1; asked for any other index, the model answers
 /// a null record.
-class IBaseHpfTableModel : public QObject
+class ZUVALUATION_PLATFORM_EXPORT IBaseHpfTableModel : public QObject
 {
     Q_OBJECT
 public:

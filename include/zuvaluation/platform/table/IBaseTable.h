@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/table/CRowSelection.h>
 #include <zuvaluation/platform/table/WQTableTypes.h>
 #include <zuvaluation/platform/widgets/CBaseWidget.h>
@@ -24,7 +26,7 @@ namespace WQ {
 /// Keys: Up, Down, Page Up, Page Down, Home and End move the current row and select it alone,
 /// or, with Shift, select from the anchor row to it; Ctrl+A selects every row. Multiple
 /// selection needs TableFlag_MultiSelect.
-class IBaseTable : public CBaseWidget
+class ZUVALUATION_PLATFORM_EXPORT IBaseTable : public CBaseWidget
 {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/eventbus/CEventDeliverer.h>
 #include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
 #include <zuvaluation/platform/widgets/CContentHost.h>
@@ -17,10 +19,10 @@ namespace WQ {
 /// lays over its rectangle, inset by the four content settings, whenever the flag is set.
 ///
 /// A host panel is any CBaseWidget that overrides handleEvent.
-class CBaseWidget : public QWidget,
-                    public CEventDeliverer,
-                    public CUiResourceChangeHandler,
-                    protected CContentHost
+class ZUVALUATION_PLATFORM_EXPORT CBaseWidget : public QWidget,
+                                                public CEventDeliverer,
+                                                public CUiResourceChangeHandler,
+                                                protected CContentHost
 {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
 
 #include <QCheckBox>
@@ -13,7 +15,7 @@ namespace WQ {
 /// event deliverer as event 67 (p1 = its id, p2 = 1 when now checked, text = its text); a
 /// change made by a setChecked call reports nothing, so a host is not told what it did itself.
 /// With the focus, the toolkit's focus frame goes round the indicator.
-class CCheckBox : public QCheckBox, public CUiResourceChangeHandler
+class ZUVALUATION_PLATFORM_EXPORT CCheckBox : public QCheckBox, public CUiResourceChangeHandler
 {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <QMargins>
 #include <QPointer>
 #include <QRect>
@@ -13,7 +15,7 @@ namespace WQ {
 
 /// The content-widget state shared by the toolkit's base widget and line edit: one widget that
 /// the owner lays over its own rectangle, inset by four margins, when the flag is set.
-class CContentHost
+class ZUVALUATION_PLATFORM_EXPORT CContentHost
 {
 public:
     virtual ~CContentHost();

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -14,7 +16,7 @@ namespace WQ {
 
 /// An image of the UI resource service, drawn by key. It follows theme and scale changes
 /// because it resolves the key each time it draws.
-class CImage
+class ZUVALUATION_PLATFORM_EXPORT CImage
 {
 public:
     /// An image drawn from the UI resource service's image key.
@@ -37,7 +39,7 @@ private:
 
 /// A nine-grid ("jiu gong") image: the four corners keep their size, the edges stretch (or
 /// tile) along one direction and the middle in both, so one small picture frames any rectangle.
-class CJiuGongImage
+class ZUVALUATION_PLATFORM_EXPORT CJiuGongImage
 {
 public:
     /// `tile` repeats the edges and middle instead of stretching them; the borders are in
@@ -60,7 +62,7 @@ private:
 };
 
 /// Mixin of widgets that can paint a nine-grid background behind their own drawing.
-class CJiuGongPainter
+class ZUVALUATION_PLATFORM_EXPORT CJiuGongPainter
 {
 public:
     virtual ~CJiuGongPainter();

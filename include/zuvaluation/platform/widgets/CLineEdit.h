@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/eventbus/CEventDeliverer.h>
 #include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
 #include <zuvaluation/platform/widgets/CContentHost.h>
@@ -29,11 +31,11 @@ class CLineEditButton;
 ///
 /// A screen reader names the edit by its empty hint, or else by its current label, unless the
 /// host gives it an accessible name of its own.
-class CLineEdit : public QLineEdit,
-                  public CEventDeliverer,
-                  public CUiResourceChangeHandler,
-                  public CJiuGongPainter,
-                  protected CContentHost
+class ZUVALUATION_PLATFORM_EXPORT CLineEdit : public QLineEdit,
+                                              public CEventDeliverer,
+                                              public CUiResourceChangeHandler,
+                                              public CJiuGongPainter,
+                                              protected CContentHost
 {
     Q_OBJECT
 public:

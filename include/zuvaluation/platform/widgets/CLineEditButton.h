@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <QAbstractButton>
 #include <QString>
 
@@ -10,7 +12,7 @@ namespace WQ {
 
 /// A small flat button that sits inside a line edit: its label, a spin button, a side action.
 /// It shows either a text (in a colour key and font key) or an image.
-class CLineEditButton : public QAbstractButton
+class ZUVALUATION_PLATFORM_EXPORT CLineEditButton : public QAbstractButton
 {
     Q_OBJECT
 public:

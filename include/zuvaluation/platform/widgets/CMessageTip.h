@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/core/WQTypes.h>
 
 #include <QPointer>
@@ -12,7 +14,7 @@
 namespace WQ {
 
 /// A transient message shown at a widget: one tip window at a time, which closes by itself.
-class CMessageTip
+class ZUVALUATION_PLATFORM_EXPORT CMessageTip
 {
 public:
     /// What the last showTip call asked for.

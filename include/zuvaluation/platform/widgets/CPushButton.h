@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/core/WQQtCompat.h>
 #include <zuvaluation/platform/core/WQTypes.h>
 #include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
@@ -13,7 +15,7 @@
 namespace WQ {
 
 /// Four background colour keys of a button: normal, mouse over, pressed and disabled.
-struct CButtonColor
+struct ZUVALUATION_PLATFORM_EXPORT CButtonColor
 {
     /// The toolkit's standard push button colours.
     CButtonColor();
@@ -34,7 +36,8 @@ struct CButtonColor
 /// beside its text, or a whole-button image, and reports a click to the enclosing event
 /// deliverer as event 5 (p1 = its id, text = its text). With the keyboard focus it draws the
 /// toolkit's focus frame (drawFocusFrame).
-class CPushButton : public QAbstractButton, public CUiResourceChangeHandler
+class ZUVALUATION_PLATFORM_EXPORT CPushButton : public QAbstractButton,
+                                                public CUiResourceChangeHandler
 {
     Q_OBJECT
 public:
@@ -105,7 +108,7 @@ private:
 };
 
 /// The toolkit's small bordered button (the usual dialog button), reporting clicks as event 5.
-class CSmallNormalButton : public CPushButton
+class ZUVALUATION_PLATFORM_EXPORT CSmallNormalButton : public CPushButton
 {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <QSize>
 #include <QString>
 
@@ -11,7 +13,7 @@ class QPainter;
 namespace WQ {
 
 /// A piece of text drawn with a colour key and a font key of the UI resource service.
-class CSimpleText
+class ZUVALUATION_PLATFORM_EXPORT CSimpleText
 {
 public:
     /// A text drawn with a colour key and a font key.

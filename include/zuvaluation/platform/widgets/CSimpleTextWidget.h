@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
 
 #include <QWidget>
@@ -11,7 +13,8 @@ namespace WQ {
 
 /// A widget that shows a text in a colour key and a font key. Without a fixed width it sizes
 /// itself to its text on every setText; with one, the text wraps at that width.
-class CSimpleTextWidget : public QWidget, public CUiResourceChangeHandler
+class ZUVALUATION_PLATFORM_EXPORT CSimpleTextWidget : public QWidget,
+                                                      public CUiResourceChangeHandler
 {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/resources/CUiResourceChangeHandler.h>
 
 #include <QScrollBar>
@@ -10,7 +12,8 @@
 namespace WQ {
 
 /// The toolkit's slim scroll bar, drawn in the theme's scroll bar colours.
-class CStandScrollBar : public QScrollBar, public CUiResourceChangeHandler
+class ZUVALUATION_PLATFORM_EXPORT CStandScrollBar : public QScrollBar,
+                                                    public CUiResourceChangeHandler
 {
     Q_OBJECT
 public:

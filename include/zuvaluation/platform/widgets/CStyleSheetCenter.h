@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <zuvaluation/platform/core/WQTypes.h>
 
 #include <QString>
@@ -10,7 +12,7 @@
 namespace WQ {
 
 /// Style sheets of the theme in force, by control type.
-class CStyleSheetCenter
+class ZUVALUATION_PLATFORM_EXPORT CStyleSheetCenter
 {
 public:
     /// The style sheet for a control type; `context` is reserved for per-widget variants and

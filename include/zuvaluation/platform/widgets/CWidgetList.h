@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <zuvaluation/platform/zuvaluation_platform_export.h>
+
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
@@ -18,7 +20,7 @@ namespace WQ {
 /// from the list's start and the room left over stays at its end. The anchor (EWidgetAnchor) places a widget across
 /// the list. A CWidgetList is a plain widget, not an event deliverer, so the events of the
 /// controls inside it pass it by.
-class CWidgetList : public QWidget
+class ZUVALUATION_PLATFORM_EXPORT CWidgetList : public QWidget
 {
     Q_OBJECT
 public:

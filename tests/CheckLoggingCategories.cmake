@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: the zuvaluation authors
+# SPDX-License-Identifier: BSD-3-Clause
+# Fails when a logging category of the sources is missing from the installed .categories file
+# or declared there with another identifier or a default other than Info.
+# cmake -DSOURCE_DIR=<tree> -P CheckLoggingCategories.cmake
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.cpp)
+file(STRINGS ${SOURCE_DIR}/src/zuvaluation.categories declared REGEX "^[^#]")
+set(found 0)
+foreach(source ${sources})
+  file(STRINGS ${source} lines REGEX "Q_LOGGING_CATEGORY\\(")
+  foreach(line ${lines})
+    if(NOT line MATCHES "Q_LOGGING_CATEGORY\\(([A-Za-z_]+), \"([a-z.]+)\", QtInfoMsg\\)")
+      message(FATAL_ERROR "${source}: a category without the Info default: ${line}")
+    endif()
+    set(identifier ${CMAKE_MATCH_1})
+    set(name ${CMAKE_MATCH_2})
+    math(EXPR found "${found} + 1")
+    set(listed FALSE)
+    foreach(entry ${declared})
+      if(entry MATCHES "^${name} .* DEFAULT_SEVERITY \\[INFO\\] IDENTIFIER \\[${identifier}\\]$")
+        set(listed TRUE)
+      endif()
+    endforeach()
+    if(NOT listed)
+      message(FATAL_ERROR "${name} (${identifier}, ${source}) is not in src/zuvaluation.categories")
+    endif()
+  endforeach()
+endforeach()
+if(found EQUAL 0)
+  message(FATAL_ERROR "no logging category found under ${SOURCE_DIR}/src")
+endif()
+message(STATUS "${found} logging categories, all declared")

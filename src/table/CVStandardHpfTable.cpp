@@ -286,8 +286,8 @@ void CVStandardHpfTable::keyPressEvent(QKeyEvent* event)
 }
 
 // The records of the rows shown (the table's getAllDatas), in the table's row order: visible,
-// enabled and checked or unchecked. Records the host's row order leaves out keep their state.
-// Called only with a model and the check column.
+// enabled and checked or unchecked. Records the host's row order leaves out keep their state:
+// the header box acts on what the user sees. Called only with a model and the check column.
 void CVStandardHpfTable::setShownRecords(bool checked)
 {
     if (!hasRowOrder()) {
@@ -337,7 +337,9 @@ bool CVStandardHpfTable::handleEvent(int id, int p1, int p2, QString text, void*
         if (text.toInt() != 0) {
             toggleOne(p2);
         } else {
-            setShownRecords(false);
+            // "This row and no other": no record keeps a check, shown or not, that a handler
+            // of the host would act on unseen.
+            m_pCheckDelegate->setAllRecords(false, true, true);
             checkOne(p2);
         }
         update();
@@ -350,7 +352,8 @@ bool CVStandardHpfTable::handleEvent(int id, int p1, int p2, QString text, void*
                 toggleOne(p2);
             break;
         }
-        setShownRecords(false);
+        // The rows selected and no other record, as for event 47.
+        m_pCheckDelegate->setAllRecords(false, true, true);
         for (const WQ::CRowSelection::Range& range : selection().ranges()) {
             for (int row = range.first; row <= range.second; ++row)
                 checkOne(row);

@@ -88,7 +88,11 @@ public:
 
 protected Q_SLOTS:
     /// Copies the selected rows to the clipboard: visible columns in display order, cells
-    /// separated by tabs, every row ended by a line feed. The argument is ignored.
+    /// separated by tabs, every row ended by a line feed (text/plain). Beside it, the same
+    /// cells as an HTML table (text/html) whose cells spreadsheets take as text, as shown
+    /// (leading zeros, formulas, exponents and dates stay as they are), escaped so that no
+    /// markup of a cell reaches the consumer; very large copies offer the plain text alone.
+    /// The argument is ignored.
     void onCopySelectDataTriggered(bool);
 
 protected:

@@ -102,8 +102,8 @@ void CHpfKeptStates::reserveMore(int more)
         rebuild(items);
 }
 
-// Drops the gaps and makes room for `items` items at a third full, so that the table grows
-// again only when the items have grown by half.
+// Drops the gaps and makes room for `items` items at a quarter full, so that the table grows
+// again only when the items have doubled.
 void CHpfKeptStates::rebuild(std::size_t items)
 {
     std::vector<Item> live;
@@ -122,7 +122,7 @@ void CHpfKeptStates::rebuild(std::size_t items)
     }
     m_items = std::move(live);
     m_chars = std::move(chars);
-    m_table.assign(std::max<std::size_t>(16, std::max(items, m_items.size()) * 3), Slot{-1, 0});
+    m_table.assign(std::max<std::size_t>(16, std::max(items, m_items.size()) * 4), Slot{-1, 0});
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const uint32_t hash = m_items[i].hash;
         std::size_t pos = home(hash);

@@ -43,8 +43,12 @@ public:
     /// asks a few keys ahead finds their places in the cache, however large the table is.
     void prefetch(uint32_t hash) const
     {
+#if defined(__GNUC__) || defined(__clang__)
         if (!m_table.empty())
             __builtin_prefetch(&m_table[home(hash)]);
+#else
+        Q_UNUSED(hash);
+#endif
     }
     /// Room for `more` keys beyond those kept, so that adding them grows the table once.
     void reserveMore(int more);

@@ -119,7 +119,14 @@ QString CHtmlTableWriter::html() const
 {
     if (m_bGaveUp)
         return QString();
-    return kHead + m_text + (m_bRowOpen ? QLatin1String("</tr>") : QLatin1String("")) + kTail;
+    QString html;
+    html.reserve(kHead.size() + m_text.size() + kTail.size() + 5);
+    html.append(kHead);
+    html.append(m_text);
+    if (m_bRowOpen)
+        html.append(QLatin1String("</tr>"));
+    html.append(kTail);
+    return html;
 }
 
 } // namespace zuvaluation

@@ -3,7 +3,8 @@
 
 // Refill after refill: the standard table with its check column, refilled again and again,
 // beside the same refills of a model that no table shows (the floor). A refill must cost the
-// same however many refills came before it, whatever was checked before.
+// same however many refills came before it, whatever was checked before: the check column
+// keeps the checks of records that left, by key, and looks up only the keys that come.
 //
 //   bench_table_refill [rows [refills]]      (default: 1000000 6)
 
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -112,6 +114,11 @@ int main(int argc, char* argv[])
     std::printf("| last / second |");
     for (int way = 0; way < WayCount; ++way)
         std::printf(" %.2f |", ms[std::size_t(way)].back() / ms[std::size_t(way)][1]);
+    std::printf("\n| slowest / first |");
+    for (int way = 0; way < WayCount; ++way) {
+        const std::vector<double>& m = ms[std::size_t(way)];
+        std::printf(" %.2f |", *std::max_element(m.begin(), m.end()) / m.front());
+    }
     std::printf("\n\nChecked keys after the last refill:");
     for (int way = 1; way < WayCount; ++way)
         std::printf(" %s %lld;", kWayNames[way], checked[way]);

@@ -38,9 +38,17 @@ class CInformationTipWidget;
 ///
 /// Design-time property: `information`, the tip's text.
 ///
-/// The keyboard reaches it with Tab: Space or Enter then opens the tip (and closes it again),
-/// Escape or leaving the button closes it. A screen reader reads the tip text as the button's
+/// The keyboard reaches it with Tab: Space then opens the tip (and closes it again), Escape,
+/// Return, Enter or leaving the button closes it. Return and Enter open nothing: on a closed
+/// tip they go on to the window, so that a dialog's default button (or a host's own Return
+/// handling) still takes them. A screen reader reads the tip text as the button's
 /// description.
+///
+/// A data-entry host whose Tab should go from field to field without stopping at the icons
+/// restores the hover-only tip with `setFocusPolicy(Qt::NoFocus)` on each button after
+/// creating it: the keyboard then never reaches the button, and the tip opens only while the
+/// mouse rests on the icon. (The tip text stays readable through the button's accessible
+/// description.)
 class ZUVALUATION_EXPORT CInformationTipBtn : public WQ::CBaseWidget
 {
     Q_OBJECT
@@ -70,7 +78,8 @@ protected:
 
     void enterEvent(WQ::EnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    /// Space, Return and Enter open or close the tip; Escape closes it.
+    /// Space opens or closes the tip; Escape, Return and Enter close an open one. On a closed
+    /// tip, Return and Enter are passed on (ignored), for a dialog's default button.
     void keyPressEvent(QKeyEvent* event) override;
     /// Closes the tip that the keyboard opened.
     void focusOutEvent(QFocusEvent* event) override;

@@ -29,7 +29,13 @@ namespace zuvaluation {
 /// The rows come from the host's model; the table stores no rows of its own. Clicks in the
 /// check column arrive as events 33 (header box: check or uncheck all the rows shown), 47 (a
 /// row's box) and 48 (the selection, which the checks follow; a right click that picks a row
-/// for the menu is not one). Accessors give empty lists or null records when the model or the
+/// for the menu is not one). A row checked alone (47 or 48 with the text "0") unchecks every
+/// other record of the model, also those a host's row order hides, so that no handler acts
+/// on a check the user cannot see; the header box acts on the rows shown only.
+///
+/// Checks are kept by record key: a key checked (or otherwise changed) stays so across
+/// refills of the model, also through refills whose records do not carry it, and records with
+/// that key that come later show it again. showCheck drops every kept state. Accessors give empty lists or null records when the model or the
 /// check column is missing. The check column is missing again once it is no longer column 0's
 /// delegate (a host that installs another delegate there, or none, deletes it); showCheck then
 /// makes a new one.
@@ -57,7 +63,8 @@ public:
     /// No column carries a product id here: always -1.
     virtual qint64 getProdIdByColumnID(int columnId);
 
-    /// Creates the check column once, then unchecks, enables and shows every record's box.
+    /// Creates the check column once, then unchecks, enables and shows every record's box and
+    /// drops the states kept for keys that no record carries now.
     void showCheck();
     /// The check column; null until showCheck has run, and null again once column 0 has
     /// another delegate or none.
@@ -81,7 +88,11 @@ public:
 
 protected Q_SLOTS:
     /// Copies the selected rows to the clipboard: visible columns in display order, cells
-    /// separated by tabs, every row ended by a line feed. The argument is ignored.
+    /// separated by tabs, every row ended by a line feed (text/plain). Beside it, the same
+    /// cells as an HTML table (text/html) whose cells spreadsheets take as text, as shown
+    /// (leading zeros, formulas, exponents and dates stay as they are), escaped so that no
+    /// markup of a cell reaches the consumer; very large copies offer the plain text alone.
+    /// The argument is ignored.
     void onCopySelectDataTriggered(bool);
 
 protected:

@@ -23,7 +23,7 @@ CIntegerEdit::CIntegerEdit(int id, QWidget* parent, bool isEmpty)
     : CRegExpBaseEdit(id, parent, isEmpty)
 {
     m_nMaxSize = 10;
-    m_qsRegExp = QStringLiteral("^-?\\d+$");
+    m_qsRegExp = QLatin1String(detail::kIntegerPattern);
 }
 
 CIntegerEdit::~CIntegerEdit() = default;
@@ -101,8 +101,12 @@ bool CIntegerEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
     // text unchanged, and the cursor is placed here, after it. The value shown there was
     // accepted here, so that pass must not refuse it (a deletion may leave a value above the
     // maximum).
+    // The pass that showing brings back finds the text shown already: showing it again would
+    // lay out the whole text once more for nothing (a pasted value may be a million digits).
+    const QString shown = entry.shown.trimmed();
     const bool wasShowing = std::exchange(m_bShowing, true);
-    m_pLineEdit->setText(entry.shown.trimmed());
+    if (!wasShowing || m_pLineEdit->text() != shown)
+        m_pLineEdit->setText(shown);
     m_bShowing = wasShowing;
     m_pLineEdit->setCursorPosition(entry.cursor);
     return false;

@@ -41,6 +41,32 @@ void removeAt(QString& text, int index, int& cursor)
         --cursor;
 }
 
+/// `text` without its separators, in one pass; `cursor` keeps its place among the rest.
+QString withoutSeparators(const QString& text, int& cursor)
+{
+    QString out;
+    out.reserve(text.size());
+    int before = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != kSeparator)
+            out.append(text.at(i));
+        else if (i < cursor)
+            ++before;
+    }
+    cursor -= before;
+    return out;
+}
+
+/// Whether `text` matches the integer input's own pattern "^-?\d+$" with ASCII digits only:
+/// the same answer as the pattern and hasNonAsciiDigit give, without a regular expression.
+bool isPlainInteger(const QString& text)
+{
+    const int start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (start == text.size())
+        return false;
+    return std::all_of(text.cbegin() + start, text.cend(), isAsciiDigit);
+}
+
 /// The place in `shown` with `count` characters other than separators before it. Where a
 /// separator makes two places of one count, the one before it when `beforeSeparator`.
 int placeAfter(const QString& shown, int count, bool beforeSeparator)
@@ -101,14 +127,23 @@ QString groupThousands(QString number, int mode)
     const bool negative = number.contains(QLatin1Char('-'));
     number.remove(QLatin1Char('-'));
     const int point = mode == 1 ? number.indexOf(QLatin1Char('.')) : -1;
-    if (point >= 0) {
-        for (int i = point - 3; i > 0 && isAsciiDigit(number.at(i - 1)); i -= 3)
-            number.insert(i, kSeparator);
-    } else {
-        for (int i = number.size() - 3; i > 0; i -= 3)
-            number.insert(i, kSeparator);
+    // Where a separator goes, in threes back from the point (or the end); the text is built
+    // once with all of them, however long it is.
+    const int end = point >= 0 ? point : int(number.size());
+    int first = end;
+    for (int i = end - 3; i > 0 && (point < 0 || isAsciiDigit(number.at(i - 1))); i -= 3)
+        first = i;
+    QString out;
+    out.reserve(number.size() + (end - first) / 3 + 1 + (negative ? 1 : 0));
+    if (negative)
+        out.append(QLatin1Char('-'));
+    out.append(QStringView(number).left(first));
+    for (int i = first; i < end; i += 3) {
+        out.append(kSeparator);
+        out.append(QStringView(number).mid(i, 3));
     }
-    return negative ? QLatin1Char('-') + number : number;
+    out.append(QStringView(number).mid(end));
+    return out;
 }
 
 IntegerEntry readIntegerEntry(const QString& typed, int cursor, const QString& accepted,
@@ -159,19 +194,27 @@ IntegerEntry readIntegerEntry(const QString& typed, int cursor, const QString& a
         removeAt(text, head - 1, place);
 
     const bool beforeSeparator = place < text.size() && text.at(place) == kSeparator;
-    for (int i = text.size() - 1; i >= 0; --i) {
-        if (text.at(i) == kSeparator)
-            removeAt(text, i, place);
-    }
+    text = withoutSeparators(text, place);
 
-    QRegExp rx(pattern, Qt::CaseSensitive, QRegExp::RegExp);
-    if (!text.isEmpty() && text != QLatin1String("-")
-        && (!rx.exactMatch(text) || hasNonAsciiDigit(text)))
-        return refuse(false);
-    // Leading zeros go, all at once: showing the value reports it again, and that pass must
-    // find nothing more to change.
-    while (text != QLatin1String("0") && text.startsWith(QLatin1Char('0')))
-        removeAt(text, 0, place);
+    if (!text.isEmpty() && text != QLatin1String("-")) {
+        // The input's own pattern is read without a regular expression: a pasted value may
+        // be a million digits long.
+        const bool matches =
+            pattern == QLatin1String(kIntegerPattern)
+                ? isPlainInteger(text)
+                : QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp).exactMatch(text)
+                      && !hasNonAsciiDigit(text);
+        if (!matches)
+            return refuse(false);
+    }
+    // Leading zeros go, all at once (a lone "0" stays): showing the value reports it again,
+    // and that pass must find nothing more to change.
+    const int zeros =
+        int(std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c != QLatin1Char('0'); })
+            - text.cbegin());
+    const int dropped = zeros == text.size() ? std::max(0, zeros - 1) : zeros;
+    text.remove(0, dropped);
+    place = std::max(0, place - dropped);
 
     if (!removal && applyMax) {
         const IntegerReading reading = readInteger(text);

@@ -8,6 +8,9 @@
 namespace zuvaluation {
 namespace detail {
 
+/// The integer input's pattern: an optional minus and at least one digit.
+constexpr const char* kIntegerPattern = "^-?\\d+$";
+
 /// A text read as a decimal 64-bit integer.
 struct IntegerReading
 {
@@ -30,7 +33,7 @@ bool hasNonAsciiDigit(const QString& text);
 QString foldFullWidth(QString text);
 
 /// Groups the digits of a number in threes with "," (mode 0 integer, mode 1 decimal); the
-/// rule of CRegExpBaseEdit::numberToThousands.
+/// rule of CRegExpBaseEdit::numberToThousands. Linear in the length of the number.
 QString groupThousands(QString number, int mode);
 
 /// What the integer input makes of one change of its text, before it shows anything.
@@ -54,6 +57,9 @@ struct IntegerEntry
 /// digit) brings the previous value back; leading zeros are dropped (a lone "0" stays); unless the change only
 /// removed characters, and when `applyMax` is true, a value above `maxNum` (or a positive digit
 /// string too long for 64 bits) brings the previous value back.
+///
+/// Linear in the length of the texts, so that a keystroke in a value of a million digits
+/// stays instant.
 ///
 /// The cursor keeps its place among the characters of the value: after an accepted change it
 /// has as many of them before it as the change left there (less those the rule removed before

@@ -132,15 +132,23 @@ void CInformationTipBtn::leaveEvent(QEvent*)
 
 void CInformationTipBtn::keyPressEvent(QKeyEvent* event)
 {
+    const bool open = m_pTipWidget && m_pTipWidget->isVisible();
     switch (event->key()) {
     case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_pTipWidget && m_pTipWidget->isVisible())
+        if (open)
             m_pTipWidget->hide();
         else
             showWidget();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Return belongs to the dialog's default button (or the host's form); only an open
+        // tip takes it, to close.
+        if (open) {
+            m_pTipWidget->hide();
+            return;
+        }
+        break;
     case Qt::Key_Escape:
         if (m_pTipWidget && m_pTipWidget->isVisible()) {
             m_pTipWidget->hide();

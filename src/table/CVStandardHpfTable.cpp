@@ -3,6 +3,7 @@
 
 #include <zuvaluation/CVStandardHpfTable.h>
 
+#include "CHtmlTableWriter.h"
 #include "CTsvWriter.h"
 
 #include <zuvaluation/platform/resources/CUiResource.h>
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QSet>
 
 #include <limits>
@@ -33,20 +35,41 @@ struct ViewHash
     std::size_t operator()(QStringView text) const { return qHash(text); }
 };
 
+// The copy's two forms, written cell by cell together: the tab-separated text, and the HTML
+// table that spreadsheets read as text.
+struct CopyWriter
+{
+    CTsvWriter tsv;
+    CHtmlTableWriter html;
+    void addCell(QStringView text)
+    {
+        tsv.addCell(text);
+        html.addCell(text);
+    }
+    void endRow()
+    {
+        tsv.endRow();
+        html.endRow();
+    }
+};
+
 // After the first row, its length with a margin guesses the whole text's, so that a long copy
 // grows its text once instead of again and again.
-void reserveAfterFirstRow(CTsvWriter& writer, long long rows)
+void reserveAfterFirstRow(CopyWriter& writer, long long rows)
 {
-    const long long guess = writer.text().size() * rows * 5 / 4;
+    const long long guess = writer.tsv.text().size() * rows * 5 / 4;
     if (guess < std::numeric_limits<int>::max() / 2)
-        writer.reserve(int(guess));
+        writer.tsv.reserve(int(guess));
+    const long long htmlGuess = writer.html.size() * rows * 5 / 4;
+    if (htmlGuess < (1 << 27))
+        writer.html.reserve(int(htmlGuess));
 }
 
 // The selection's ranges give the rows of selectedRows() in the same ascending order without
 // building a set of them.
 
 // Every cell as itemText gives it, the columns read again after each cell.
-void writeItemTexts(const CVStandardHpfTable& table, CTsvWriter& writer)
+void writeItemTexts(const CVStandardHpfTable& table, CopyWriter& writer)
 {
     bool first = true;
     for (const WQ::CRowSelection::Range& range : table.selection().ranges()) {
@@ -65,7 +88,7 @@ void writeItemTexts(const CVStandardHpfTable& table, CTsvWriter& writer)
 
 // The records' texts, in place. Nothing outside the table runs while they are written, so the
 // visible columns are read once.
-void writeRecordTexts(const CVStandardHpfTable& table, CTsvWriter& writer)
+void writeRecordTexts(const CVStandardHpfTable& table, CopyWriter& writer)
 {
     std::vector<int> columns;
     for (int c = 0; c < table.columnCount(); ++c) {
@@ -253,15 +276,21 @@ void CVStandardHpfTable::setDatasChecked(QList<QString>& values, int column)
 
 void CVStandardHpfTable::onCopySelectDataTriggered(bool)
 {
-    CTsvWriter writer;
+    CopyWriter writer;
     // A class derived from this one may give cells other texts through itemText; this class's
     // own cells are the records' texts, read in place.
     if (typeid(*this) == typeid(CVStandardHpfTable))
         writeRecordTexts(*this, writer);
     else
         writeItemTexts(*this, writer);
-    writer.squeeze();
-    QGuiApplication::clipboard()->setText(writer.text(), QClipboard::Clipboard);
+    writer.tsv.squeeze();
+    // The plain text for every consumer; beside it the same cells as an HTML table that
+    // spreadsheets take as text, so that 000001 or =1+1 arrive as the table shows them.
+    auto* mime = new QMimeData;
+    mime->setText(writer.tsv.text());
+    if (!writer.html.gaveUp() && !selection().isEmpty())
+        mime->setHtml(writer.html.html());
+    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
 }
 
 void CVStandardHpfTable::keyPressEvent(QKeyEvent* event)
@@ -286,8 +315,8 @@ void CVStandardHpfTable::keyPressEvent(QKeyEvent* event)
 }
 
 // The records of the rows shown (the table's getAllDatas), in the table's row order: visible,
-// enabled and checked or unchecked. Records the host's row order leaves out keep their state.
-// Called only with a model and the check column.
+// enabled and checked or unchecked. Records the host's row order leaves out keep their state:
+// the header box acts on what the user sees. Called only with a model and the check column.
 void CVStandardHpfTable::setShownRecords(bool checked)
 {
     if (!hasRowOrder()) {
@@ -337,7 +366,9 @@ bool CVStandardHpfTable::handleEvent(int id, int p1, int p2, QString text, void*
         if (text.toInt() != 0) {
             toggleOne(p2);
         } else {
-            setShownRecords(false);
+            // "This row and no other": no record keeps a check, shown or not, that a handler
+            // of the host would act on unseen.
+            m_pCheckDelegate->setAllRecords(false, true, true);
             checkOne(p2);
         }
         update();
@@ -350,7 +381,8 @@ bool CVStandardHpfTable::handleEvent(int id, int p1, int p2, QString text, void*
                 toggleOne(p2);
             break;
         }
-        setShownRecords(false);
+        // The rows selected and no other record, as for event 47.
+        m_pCheckDelegate->setAllRecords(false, true, true);
         for (const WQ::CRowSelection::Range& range : selection().ranges()) {
             for (int row = range.first; row <= range.second; ++row)
                 checkOne(row);

@@ -254,11 +254,18 @@ private Q_SLOTS:
         QCOMPARE(popup->pos(), tip->mapToGlobal(QPoint(tip->width(), tip->height())));
         QTest::keyClick(tip, Qt::Key_Space);
         QVERIFY(!popup->isVisible());
+        // Return and Enter open nothing (they belong to the window's default button); on an
+        // open tip they close it.
         QTest::keyClick(tip, Qt::Key_Return);
-        QVERIFY(popup->isVisible());
+        QTest::keyClick(tip, Qt::Key_Enter);
+        QVERIFY(!popup->isVisible());
+        QTest::keyClick(tip, Qt::Key_Space);
+        QTest::keyClick(tip, Qt::Key_Return);
+        QVERIFY(!popup->isVisible());
+        QTest::keyClick(tip, Qt::Key_Space);
         QTest::keyClick(tip, Qt::Key_Escape);
         QVERIFY(!popup->isVisible());
-        QTest::keyClick(tip, Qt::Key_Enter);
+        QTest::keyClick(tip, Qt::Key_Space);
         QVERIFY(popup->isVisible());
         // Leaving by Tab closes what the keyboard opened.
         QTest::keyClick(tip, Qt::Key_Backtab, Qt::ShiftModifier);

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 // The integer input's typing rule as a plain function: whatever it is given, the value it
-// accepts is a plain ASCII integer text, and a refusal for the maximum keeps the old value.
+// accepts is a plain ASCII integer text, a refusal for the maximum keeps the old value, and
+// the linear rule gives what the plain one-at-a-time reference gives.
 
 #include "FuzzInput.h"
+#include "IntegerTypingReference.h"
 
 #include "input/IntegerTyping.h"
 
@@ -53,5 +55,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(entry.cursor >= 0 && entry.cursor <= entry.shown.size(), "%s", what.constData());
     if (entry.refused || entry.aboveMax)
         FUZZ_CHECK(entry.value == accepted, "refused, yet %s", what.constData());
+
+    const zuvaluation::detail::IntegerEntry expected =
+        reference::readIntegerEntry(typed, cursor, before, selectedBefore, toThousands,
+                                    QStringLiteral("^-?\\d+$"), maxNum, applyMax);
+    FUZZ_CHECK(entry.value == expected.value && entry.shown == expected.shown
+                   && entry.cursor == expected.cursor && entry.refused == expected.refused
+                   && entry.aboveMax == expected.aboveMax,
+               "the reference gives \"%s\" shown \"%s\" cursor %d for %s",
+               qPrintable(expected.value), qPrintable(expected.shown), expected.cursor,
+               what.constData());
+    const QString decimal = in.text(QStringLiteral("0123456789.-"), 30);
+    FUZZ_CHECK(zuvaluation::detail::groupThousands(decimal, 1)
+                   == reference::groupThousands(decimal, 1),
+               "decimal grouping of \"%s\"", qPrintable(decimal));
     return 0;
 }

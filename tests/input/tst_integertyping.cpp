@@ -32,6 +32,8 @@ private Q_SLOTS:
     void fullWidthDigits();
     void cursorAfterEdits_data();
     void cursorAfterEdits();
+    void longValues_data();
+    void longValues();
 
 private:
     /// The shown text, the value kept and the tips after an edit.
@@ -299,6 +301,82 @@ void TestIntegerTyping::cursorAfterEdits()
     WQ::CMessageTip::resetRecord();
     events.simulate(m_line);
     verifyKept(shown, cursor, tip);
+}
+
+void TestIntegerTyping::longValues_data()
+{
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<int>("cursorBefore"); // -1: as setText leaves it
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("repeated"); // follows `head` groups - 1 times
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<int>("cursor"); // -1: the end
+    QTest::addColumn<QString>("tip");
+
+    // The value is 9 followed by `groups` times 876: "9,876,876,…,876" shown. Every edit works
+    // on the whole text, so a long value shows any step that is not linear.
+    const QString aboveMax = QStringLiteral("请输入不大于2147483647的整数");
+    QTestEventList none;
+    QTestEventList backspace;
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTestEventList atEndBackspace;
+    atEndBackspace.addKeyClick(Qt::Key_End);
+    atEndBackspace.addKeyClick(Qt::Key_Backspace);
+    QTestEventList homeDigit;
+    homeDigit.addKeyClick(Qt::Key_Home);
+    homeDigit.addKeyClicks(QStringLiteral("5"));
+    QTestEventList homeLetter;
+    homeLetter.addKeyClick(Qt::Key_Home);
+    homeLetter.addKeyClicks(QStringLiteral("x"));
+    QTestEventList selectAllType;
+    selectAllType.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    selectAllType.addKeyClicks(QStringLiteral("7"));
+    for (const int groups : {33334, 333334}) {
+        const QByteArray size = QByteArray::number(1 + 3 * groups) + " digits: ";
+        QTest::newRow(size + "set by the host") << groups << none << -1 << "9"
+                                                << ",876"
+                                                << ",876" << -1 << kNoTip;
+        QTest::newRow(size + "the last digit deleted") << groups << atEndBackspace << -1 << "987"
+                                                       << ",687"
+                                                       << "" << -1 << kNoTip;
+        QTest::newRow(size + "the first separator deleted takes the 9")
+            << groups << backspace << 2 << "876"
+            << ",876"
+            << "" << 0 << kNoTip;
+        QTest::newRow(size + "a digit before them is above the maximum")
+            << groups << homeDigit << -1 << "9"
+            << ",876"
+            << ",876" << 0 << aboveMax;
+        QTest::newRow(size + "a letter is refused") << groups << homeLetter << -1 << "9"
+                                                    << ",876"
+                                                    << ",876" << 0 << kNoTip;
+        QTest::newRow(size + "everything typed over") << groups << selectAllType << -1 << "7"
+                                                      << ""
+                                                      << "" << 1 << kNoTip;
+    }
+}
+
+void TestIntegerTyping::longValues()
+{
+    QFETCH(int, groups);
+    QFETCH(QTestEventList, events);
+    QFETCH(int, cursorBefore);
+    QFETCH(QString, head);
+    QFETCH(QString, repeated);
+    QFETCH(QString, tail);
+    QFETCH(int, cursor);
+    QFETCH(QString, tip);
+
+    m_edit->setText(QStringLiteral("9") + QStringLiteral("876").repeated(groups));
+    if (cursorBefore >= 0)
+        m_line->setCursorPosition(cursorBefore);
+    WQ::CMessageTip::resetRecord();
+    events.simulate(m_line);
+    const QString shown =
+        head
+        + (tail.isEmpty() && repeated.isEmpty() ? QString() : repeated.repeated(groups - 1) + tail);
+    verifyKept(shown, cursor < 0 ? int(shown.size()) : cursor, tip);
 }
 
 QTEST_MAIN(TestIntegerTyping)

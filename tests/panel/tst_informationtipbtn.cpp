@@ -5,8 +5,12 @@
 
 #include <zuvaluation/platform/widgets/CSimpleTextWidget.h>
 
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QtTest>
 
 using zuvaluation::CInformationTipBtn;
@@ -72,6 +76,9 @@ private Q_SLOTS:
     void heightForTextHoldsEveryLine_data();
     void heightForTextHoldsEveryLine();
     void layoutShowsTheIcon();
+    void returnReachesTheDialogsDefaultButton_data();
+    void returnReachesTheDialogsDefaultButton();
+    void noFocusRestoresTheHoverOnlyTip();
 };
 
 void TestInformationTipBtn::tipIsAHiddenToolTipWindow()
@@ -224,6 +231,81 @@ void TestInformationTipBtn::layoutShowsTheIcon()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(button->width(), 16);
     QVERIFY(button->height() >= 16);
+}
+
+void TestInformationTipBtn::returnReachesTheDialogsDefaultButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestInformationTipBtn::returnReachesTheDialogsDefaultButton()
+{
+    QFETCH(int, key);
+    QDialog dialog;
+    auto* layout = new QHBoxLayout(&dialog);
+    auto* tip = new CInformationTipBtn(&dialog);
+    tip->setFixedSize(20, 20);
+    tip->setInformation(QStringLiteral("说明文字"));
+    auto* ok = new QPushButton(QStringLiteral("确定"), &dialog);
+    ok->setDefault(true);
+    layout->addWidget(tip);
+    layout->addWidget(ok);
+    QSignalSpy clicked(ok, &QPushButton::clicked);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    tip->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_VERIFY(tip->hasFocus());
+    QWidget* popup = tipOf(*tip);
+
+    // The tip is closed: the key goes on to the dialog, whose default button takes it.
+    QTest::keyClick(tip, Qt::Key(key));
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    // The tip is open: the key closes it and goes no further.
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    tip->setFocus();
+    QTRY_VERIFY(tip->hasFocus());
+    QTest::keyClick(tip, Qt::Key_Space);
+    QVERIFY(popup->isVisible());
+    QTest::keyClick(tip, Qt::Key(key));
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(clicked.count(), 1);
+    // Closed again, the next one reaches the button.
+    QTest::keyClick(tip, Qt::Key(key));
+    QCOMPARE(clicked.count(), 2);
+}
+
+void TestInformationTipBtn::noFocusRestoresTheHoverOnlyTip()
+{
+    QWidget form;
+    auto* layout = new QHBoxLayout(&form);
+    auto* field = new QLineEdit(&form);
+    auto* tip = new CInformationTipBtn(&form);
+    tip->setFixedSize(20, 20);
+    tip->setFocusPolicy(Qt::NoFocus);
+    auto* next = new QLineEdit(&form);
+    layout->addWidget(field);
+    layout->addWidget(tip);
+    layout->addWidget(next);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    field->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_VERIFY(field->hasFocus());
+
+    // Tab goes from field to field; the icon still opens its tip under the mouse.
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY(next->hasFocus());
+    sendEnter(tip);
+    QVERIFY(tipOf(*tip)->isVisible());
+    sendLeave(tip);
+    QVERIFY(!tipOf(*tip)->isVisible());
 }
 
 QTEST_MAIN(TestInformationTipBtn)

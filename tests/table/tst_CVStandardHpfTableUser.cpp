@@ -25,10 +25,14 @@ class TestStandardTableUser : public QObject
 private Q_SLOTS:
     void checkColumnGoneWithItsDelegate_data();
     void checkColumnGoneWithItsDelegate();
-    void headerBoxAndUncheckAllActOnTheRowsShown();
+    void headerBoxActsOnTheRowsShown();
     void rightClickPicksTheRowWithoutTouchingChecks();
     void selectionFollowsItsRecordsAcrossRowOrders();
-    void refillKeepsOnlyTheChecksOfRecordsBack();
+    void refillKeepsTheChecksByKey();
+    void rowAloneUnchecksHiddenRecords_data();
+    void rowAloneUnchecksHiddenRecords();
+    void checksComeBackWithTheirRecords();
+    void sortSelectsTheRecordNotItsKey();
     void ctrlCCopiesTheSelectedRows();
     void sizesFollowTheScale();
 };
@@ -209,7 +213,7 @@ void TestStandardTableUser::checkColumnGoneWithItsDelegate()
     QCOMPARE(t.checked(), QStringList{"A"});
 }
 
-void TestStandardTableUser::headerBoxAndUncheckAllActOnTheRowsShown()
+void TestStandardTableUser::headerBoxActsOnTheRowsShown()
 {
     ShownTable t(kSix);
     ProbeTable& table = t.table;
@@ -228,15 +232,14 @@ void TestStandardTableUser::headerBoxAndUncheckAllActOnTheRowsShown()
     QCOMPARE(table.seen.last().text, QStringLiteral("1"));
     QCOMPARE(t.checked(), QStringList{"D"});
 
-    // "Uncheck all" before checking one row alone (47 with text 0, 48 with text 0) also stops
-    // at the rows shown.
+    // One row alone (47 with text 0, 48 with text 0) is alone among every record, D too.
     table.getCheckDelegate()->setExclusive(true);
     t.clickBox(1);
     QCOMPARE(table.seen.last().id, WQ::Event::TableCheckRow);
-    QCOMPARE(t.checked(), (QStringList{"C", "D"}));
+    QCOMPARE(t.checked(), QStringList{"C"});
     t.clickRow(0);
     QCOMPARE(table.seen.last().id, WQ::Event::TableCheckSelection);
-    QCOMPARE(t.checked(), (QStringList{"A", "D"}));
+    QCOMPARE(t.checked(), QStringList{"A"});
 
     // Ctrl+A checks every record of the model, shown or not.
     QTest::keyClick(&table, Qt::Key_A, Qt::ControlModifier);
@@ -328,7 +331,7 @@ void TestStandardTableUser::selectionFollowsItsRecordsAcrossRowOrders()
     QCOMPARE(keyOf(table.getSelectData()), QStringLiteral("B"));
 }
 
-void TestStandardTableUser::refillKeepsOnlyTheChecksOfRecordsBack()
+void TestStandardTableUser::refillKeepsTheChecksByKey()
 {
     ShownTable t({"A", "B", "C"});
     ProbeTable& table = t.table;
@@ -342,15 +345,119 @@ void TestStandardTableUser::refillKeepsOnlyTheChecksOfRecordsBack()
         std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("C"), makeRecord("A"), makeRecord("B")});
     QCOMPARE(t.checked(), (QStringList{"C", "A", "B"}));
 
-    // Records with other keys: nothing of the old ones is kept for later.
+    // Records with other keys show no check; the old keys keep theirs for later.
     t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("D"), makeRecord("E")});
     QCOMPARE(t.checked(), QStringList());
     t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("A"), makeRecord("E")});
-    QCOMPARE(t.checked(), QStringList());
+    QCOMPARE(t.checked(), QStringList{"A"});
 
     // The column goes on as usual.
     t.clickBox(1);
-    QCOMPARE(t.checked(), QStringList{"E"});
+    QCOMPARE(t.checked(), (QStringList{"A", "E"}));
+}
+
+void TestStandardTableUser::rowAloneUnchecksHiddenRecords_data()
+{
+    QTest::addColumn<bool>("byBox");
+    QTest::newRow("a click on the row (48, text 0)") << false;
+    QTest::newRow("a click on an exclusive box (47, text 0)") << true;
+}
+
+void TestStandardTableUser::rowAloneUnchecksHiddenRecords()
+{
+    QFETCH(bool, byBox);
+    ShownTable t({"A", "B", "C", "D"});
+    ProbeTable& table = t.table;
+    table.showCheck();
+    table.getCheckDelegate()->setExclusive(byBox);
+    QVERIFY(t.show());
+    t.clickBox(0);
+    QCOMPARE(t.checked(), QStringList{"A"});
+
+    // The host filters: B and C show. "This row and no other" leaves no check behind on A,
+    // which the user cannot see, for a handler of the host to act on.
+    table.setRowOrder({1, 2});
+    if (byBox)
+        t.clickBox(1);
+    else
+        t.clickRow(1);
+    QCOMPARE(table.seen.last().id,
+             byBox ? WQ::Event::TableCheckRow : WQ::Event::TableCheckSelection);
+    QCOMPARE(t.checked(), QStringList{"C"});
+    QCOMPARE(keysOf(table.getSelectDatas()), QStringList{"C"});
+    QCOMPARE(keyOf(table.getSelectData()), QStringLiteral("C"));
+
+    // The header box still acts on the rows shown alone.
+    table.getCheckDelegate()->setItemChecked("D", true, false);
+    t.clickHeaderBox();
+    QCOMPARE(t.checked(), (QStringList{"B", "C", "D"}));
+}
+
+void TestStandardTableUser::checksComeBackWithTheirRecords()
+{
+    ShownTable t({"A", "B", "C"});
+    ProbeTable& table = t.table;
+    table.showCheck();
+    QVERIFY(t.show());
+    t.clickBox(0);
+    WQ::CBaseTableColumnCheckBoxDelegate* check = table.getCheckDelegate();
+    check->setItemEnabled("B", false, false);
+
+    // The host pages away and back: A's check comes back with A, across two refills.
+    t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("D"), makeRecord("E")});
+    QCOMPARE(t.checked(), QStringList());
+    QVERIFY(check->itemChecked("A"));
+    t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("E"), makeRecord("F")});
+    t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("B"), makeRecord("A")});
+    QCOMPARE(t.checked(), QStringList{"A"});
+    QCOMPARE(keysOf(table.getSelectDatas()), QStringList{"A"});
+    QVERIFY(!check->itemEnabled("B"));
+
+    // A check undone while its record is shown stays undone after the record went and came.
+    t.clickBox(1);
+    QCOMPARE(t.checked(), QStringList());
+    t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("D")});
+    t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("A")});
+    QCOMPARE(t.checked(), QStringList());
+
+    // A key checked while no record carries it is checked when one comes.
+    check->setItemChecked("G", true, false);
+    t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("D")});
+    t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("G"), makeRecord("A")});
+    QCOMPARE(t.checked(), QStringList{"G"});
+
+    // showCheck drops every kept state, also of keys no record carries now.
+    t.clickBox(1);
+    t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("D")});
+    table.showCheck();
+    QVERIFY(!check->itemChecked("A"));
+    t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("G"), makeRecord("A")});
+    QCOMPARE(t.checked(), QStringList());
+}
+
+void TestStandardTableUser::sortSelectsTheRecordNotItsKey()
+{
+    // Two records of key K, told apart by their amounts, and L.
+    ShownTable t({});
+    ProbeTable& table = t.table;
+    t.model->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{
+        makeRecord("K", "1.00"), makeRecord("K", "2.00"), makeRecord("L")});
+    QVERIFY(t.show());
+    t.clickRow(1);
+    QCOMPARE(t.selectedRows(), QList<int>{1});
+
+    // The host sorts: K#2 stays in row 1 and K#1 goes to row 2; only K#2's row is selected.
+    table.setRowOrder({2, 1, 0});
+    QCOMPARE(t.selectedRows(), QList<int>{1});
+    QCOMPARE(table.currentRow(), 1);
+    QCOMPARE(table.getSelectData().get(), t.model->getData(1).get());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    t.copyFromMenu(1);
+    QCOMPARE(clipboardText(), QStringLiteral("\tK\t名称K\t2.00\n"));
+
+    // Back in the model's order, the same record is still the one selected.
+    table.clearRowOrder();
+    QCOMPARE(t.selectedRows(), QList<int>{1});
 }
 
 void TestStandardTableUser::ctrlCCopiesTheSelectedRows()

@@ -169,23 +169,33 @@ void TestTableModel::statesFollowKeysAcrossRefills()
     QVERIFY(!check->recordChecked(1));
     QVERIFY(check->recordChecked(2));
     QCOMPARE(check->checkedCount(), 2);
-    // A key the new records lack is forgotten, not kept for some later filling.
-    QVERIFY(check->itemEnabled("C"));
+    // A key the new records lack keeps its states for a later filling.
+    QVERIFY(!check->itemEnabled("C"));
 
-    // Another model: B keeps its check; X, which it lacks, is forgotten, and C comes back as
-    // new.
+    // Another model: B keeps its check; X, which it lacks, keeps its own aside, and C comes
+    // back as it left.
     auto other = makeModel({"C", "B"});
     table.setDataModel(other.get());
-    QVERIFY(check->recordEnabled(0));
+    QVERIFY(!check->recordEnabled(0));
     QVERIFY(check->recordChecked(1));
-    QVERIFY(!check->itemChecked("X"));
+    QVERIFY(check->itemChecked("X"));
     QCOMPARE(check->checkedCount(), 1);
 
-    // Refills with new keys only: the checks of the records that left are not kept aside.
+    // Refills with new keys only: the checks of the records that left wait for them.
     check->setAllRecords(true, true, true);
     other->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("D"), makeRecord("E")});
     QCOMPARE(check->checkedCount(), 0);
-    other->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("B"), makeRecord("C")});
+    other->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("B"), makeRecord("C"),
+                                                          makeRecord("X"), makeRecord("D")});
+    QCOMPARE(check->checkedCount(), 3);
+    QVERIFY(!check->recordChecked(3));
+
+    // Back to the defaults, a key is no longer kept; clear drops every kept state.
+    check->setItemChecked("Y", true, false);
+    check->setItemChecked("Y", false, false);
+    check->setItemChecked("Z", true, false);
+    check->clear();
+    other->setDatas(std::vector<WQ::IBaseHpfTableDataPtr>{makeRecord("Y"), makeRecord("Z")});
     QCOMPARE(check->checkedCount(), 0);
 }
 

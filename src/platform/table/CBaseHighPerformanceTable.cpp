@@ -191,27 +191,32 @@ void CBaseHighPerformanceTable::clearRowOrder()
 }
 
 // The selection names rows, and a row shows another record in the new order: it follows the
-// records by key (a key's first record, as the check column keeps them), so that the rows
+// records themselves (two records of one key are two rows to the user), so that the rows
 // highlighted, the selected record and the copy keep agreeing.
 void CBaseHighPerformanceTable::applyRowOrder(std::vector<int> recordIndexes, bool ordered)
 {
     const IBaseHpfTableModel* model = m_pDataModel.data();
     const bool follow =
         model && (!m_selection.isEmpty() || m_nCurrentRow >= 0 || m_nAnchorRow >= 0);
-    std::vector<char> selectedKeys;
-    int currentKey = -1;
-    int anchorKey = -1;
+    // The record a row shows; -1 for a row without one.
+    auto recordOf = [this, model](int row) {
+        const int index = rowID(row);
+        return model->keySlot(index) >= 0 ? index : -1;
+    };
+    std::vector<char> selectedRecords;
+    int currentRecord = -1;
+    int anchorRecord = -1;
     if (follow) {
-        selectedKeys.assign(std::size_t(model->dataCount()), 0);
+        selectedRecords.assign(std::size_t(model->dataCount()), 0);
         for (const CRowSelection::Range& range : m_selection.ranges()) {
             for (int row = range.first; row <= range.second; ++row) {
-                const int slot = model->keySlot(rowID(row));
-                if (slot >= 0)
-                    selectedKeys[std::size_t(slot)] = 1;
+                const int record = recordOf(row);
+                if (record >= 0)
+                    selectedRecords[std::size_t(record)] = 1;
             }
         }
-        currentKey = model->keySlot(rowID(m_nCurrentRow));
-        anchorKey = model->keySlot(rowID(m_nAnchorRow));
+        currentRecord = recordOf(m_nCurrentRow);
+        anchorRecord = recordOf(m_nAnchorRow);
     }
     m_rowOrder = std::move(recordIndexes);
     m_bRowOrder = ordered;
@@ -228,17 +233,17 @@ void CBaseHighPerformanceTable::applyRowOrder(std::vector<int> recordIndexes, bo
     int runStart = -1;
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row) {
-        const int slot = model->keySlot(rowID(row));
-        const bool selected = slot >= 0 && selectedKeys[std::size_t(slot)];
+        const int record = recordOf(row);
+        const bool selected = record >= 0 && selectedRecords[std::size_t(record)];
         if (selected && runStart < 0)
             runStart = row;
         if (!selected && runStart >= 0) {
             selection.addRange(runStart, row - 1);
             runStart = -1;
         }
-        if (slot >= 0 && current < 0 && slot == currentKey)
+        if (record >= 0 && current < 0 && record == currentRecord)
             current = row;
-        if (slot >= 0 && anchor < 0 && slot == anchorKey)
+        if (record >= 0 && anchor < 0 && record == anchorRecord)
             anchor = row;
     }
     if (runStart >= 0)

@@ -8,6 +8,7 @@
 #include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 #include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
+#include "CHpfKeptStates.h"
 #include "CHpfTableAccessible.h"
 
 #include <QPainter>
@@ -19,12 +20,57 @@ namespace WQ {
 namespace {
 // Clicks a little beside the box still hit it.
 constexpr int kHitSlack = 3;
+
+// Calls `visit(i, key, hash)` for every record i that is the first of its key and is wanted,
+// in order, with the key's hash for the kept states. The places of the next keys are asked
+// for a few records ahead, so that a large table of kept keys costs no more per key than a
+// small one.
+template <class Wanted, class Visit>
+void forEachKeyAheadIn(const IBaseHpfTableModel& model, const CHpfKeptStates& kept, Wanted wanted,
+                       Visit visit)
+{
+    constexpr std::size_t kAhead = 8;
+    struct Pending
+    {
+        std::size_t index;
+        QStringView key;
+        uint32_t hash;
+    };
+    const std::vector<IBaseHpfTableDataPtr>& datas = model.datas();
+    // Each key is read into a scratch of its own while it waits (a record may build it).
+    QString scratch[kAhead];
+    Pending pending[kAhead];
+    std::size_t head = 0;
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i <= datas.size(); ++i) {
+        if (i < datas.size() && !(model.keySlot(int(i)) == int(i) && wanted(i)))
+            continue;
+        if (waiting == kAhead || (i == datas.size() && waiting > 0)) {
+            // The oldest waiting key goes first; at the end every one left.
+            do {
+                const Pending& p = pending[head];
+                visit(p.index, p.key, p.hash);
+                head = (head + 1) % kAhead;
+                --waiting;
+            } while (i == datas.size() && waiting > 0);
+        }
+        if (i == datas.size())
+            break;
+        const std::size_t place = (head + waiting) % kAhead;
+        const QStringView key = datas[i]->keyView(scratch[place]);
+        const uint32_t hash = CHpfKeptStates::hashOf(key);
+        kept.prefetch(hash);
+        pending[place] = Pending{i, key, hash};
+        ++waiting;
+    }
+}
 } // namespace
 
 CBaseTableColumnCheckBoxDelegate::CBaseTableColumnCheckBoxDelegate(int id,
                                                                    CEventDeliverer* deliverer)
     : CBaseTableColumnDelegate(id)
     , m_pDeliverer(deliverer)
+    , m_pKept(std::make_unique<CHpfKeptStates>())
 {
 }
 
@@ -47,7 +93,7 @@ uint8_t CBaseTableColumnCheckBoxDelegate::stateOfKey(const QString& key) const
     const int slot = slotOfKey(key);
     if (slot >= 0)
         return m_states[std::size_t(slot)];
-    return m_loose.value(key, kDefault);
+    return m_pKept->value(key, kDefault);
 }
 
 void CBaseTableColumnCheckBoxDelegate::setKeyBit(const QString& key, uint8_t bit, bool on,
@@ -58,10 +104,12 @@ void CBaseTableColumnCheckBoxDelegate::setKeyBit(const QString& key, uint8_t bit
         const uint8_t state = m_states[std::size_t(slot)];
         writeSlot(slot, on ? uint8_t(state | bit) : uint8_t(state & ~bit));
     } else {
-        auto it = m_loose.find(key);
-        if (it == m_loose.end())
-            it = m_loose.insert(key, kDefault);
-        *it = on ? uint8_t(*it | bit) : uint8_t(*it & ~bit);
+        const uint8_t state = m_pKept->value(key, kDefault);
+        const uint8_t next = on ? uint8_t(state | bit) : uint8_t(state & ~bit);
+        if (next == kDefault)
+            m_pKept->remove(key);
+        else
+            m_pKept->set(key, next);
     }
     if (update)
         repaint();
@@ -99,7 +147,7 @@ bool CBaseTableColumnCheckBoxDelegate::itemVisible(const QString& key) const
 
 void CBaseTableColumnCheckBoxDelegate::clear()
 {
-    m_loose.clear();
+    m_pKept->clear();
     std::fill(m_states.begin(), m_states.end(), uint8_t(kDefault));
     m_nCheckedCount = 0;
     m_bHeaderDirty = true;
@@ -132,13 +180,20 @@ void CBaseTableColumnCheckBoxDelegate::setTable(CBaseHighPerformanceTable* table
 
 void CBaseTableColumnCheckBoxDelegate::modelAboutToReset()
 {
-    // The states of the leaving records' keys are kept by key until the new records are in,
-    // so that a refill keeps the checks of the records it brings back.
+    // The leaving records leave their states under their keys, for records of a later refill.
     if (m_pModel) {
         const std::vector<IBaseHpfTableDataPtr>& datas = m_pModel->datas();
-        for (std::size_t i = 0; i < datas.size(); ++i) {
-            if (m_states[i] != kDefault && m_pModel->keySlot(int(i)) == int(i))
-                m_leaving.emplace_back(datas[i]->keyText(), m_states[i]);
+        const std::size_t count = std::min(datas.size(), m_states.size());
+        int leaving = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            leaving += m_states[i] != kDefault;
+        if (leaving > 0) {
+            m_pKept->reserveMore(leaving);
+            forEachKeyAheadIn(
+                *m_pModel, *m_pKept, [this](std::size_t i) { return m_states[i] != kDefault; },
+                [this](std::size_t i, QStringView key, uint32_t hash) {
+                    m_pKept->set(key, hash, m_states[i]);
+                });
         }
     }
     m_pModel = nullptr;
@@ -187,27 +242,35 @@ void CBaseTableColumnCheckBoxDelegate::modelReset()
     m_nCheckedCount = 0;
     if (!m_pModel) {
         std::vector<uint8_t>().swap(m_states);
-        // No records to give the states to: they wait for the next ones.
-        for (const auto& leaving : m_leaving)
-            m_loose.insert(leaving.first, leaving.second);
-        std::vector<std::pair<QString, uint8_t>>().swap(m_leaving);
         return;
     }
     m_states.assign(std::size_t(m_pModel->dataCount()), uint8_t(kDefault));
-    for (const auto& leaving : m_leaving) {
-        const int slot = m_pModel->indexOfKey(leaving.first);
-        if (slot >= 0)
-            writeSlot(slot, leaving.second);
+    if (m_pKept->isEmpty())
+        return;
+    // The records that come take their keys' states back. Whichever side is smaller is
+    // looked up in the other: the kept keys in the model's key index, or the records' keys
+    // among the kept ones.
+    auto give = [this](int slot, uint8_t state) {
+        m_states[std::size_t(slot)] = state;
+        m_nCheckedCount += (state & kChecked) != 0;
+    };
+    if (m_pKept->itemCount() < m_pModel->dataCount()) {
+        m_pKept->takeEach([&](QStringView key, uint8_t state) {
+            const int slot = m_pModel->indexOfKey(key.toString());
+            if (slot < 0)
+                return false;
+            give(slot, state);
+            return true;
+        });
+        return;
     }
-    for (auto it = m_loose.cbegin(); it != m_loose.cend(); ++it) {
-        const int slot = m_pModel->indexOfKey(it.key());
-        if (slot >= 0)
-            writeSlot(slot, it.value());
-    }
-    // What the new records do not carry is forgotten: kept, it would be looked up again at
-    // every later refill and grow with every filling of new keys.
-    std::vector<std::pair<QString, uint8_t>>().swap(m_leaving);
-    m_loose = QHash<QString, uint8_t>();
+    forEachKeyAheadIn(
+        *m_pModel, *m_pKept, [](std::size_t) { return true; },
+        [&](std::size_t i, QStringView key, uint32_t hash) {
+            uint8_t state = 0;
+            if (m_pKept->take(key, hash, &state))
+                give(int(i), state);
+        });
 }
 
 void CBaseTableColumnCheckBoxDelegate::checkToggled(int slot) const

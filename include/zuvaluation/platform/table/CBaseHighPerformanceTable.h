@@ -60,8 +60,9 @@ public:
     }
     /// Shows these model records, in this order (a filter or sort of the host's); an index
     /// the model does not hold shows an empty row. Cleared when the model is refilled. The
-    /// selection, the current row and the anchor follow the records they show, by key, into
-    /// the new rows; records no longer shown, and rows without a record, leave the selection.
+    /// selection, the current row and the anchor follow the records they show (the records
+    /// themselves, not their keys) into the new rows; records no longer shown, and rows
+    /// without a record, leave the selection.
     void setRowOrder(std::vector<int> recordIndexes);
     /// Shows the model's records in the model's order again; the selection follows as with
     /// setRowOrder.

@@ -8,17 +8,17 @@
 #include <zuvaluation/platform/table/CBaseTableColumnDelegate.h>
 #include <zuvaluation/platform/table/IBaseHpfTableModel.h>
 
-#include <QHash>
 #include <QString>
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
+#include <memory>
 #include <vector>
 
 namespace WQ {
 
 class CEventDeliverer;
+class CHpfKeptStates;
 
 /// The check-box column of a high-performance table. It keeps three states per record key
 /// (checked, enabled, visible) and turns clicks into events for its deliverer (the table):
@@ -35,10 +35,13 @@ class CEventDeliverer;
 /// table's records live in a flat array indexed by record (the model's key index finds a
 /// key's place), so that whole-column changes and painting never search.
 ///
-/// Across a refill (or another model) the keys keep their states for the records that come:
-/// a key the new records carry keeps what it had, and so does a key set while no record
-/// carried it. States of keys that the new records do not carry are forgotten, so that
-/// nothing piles up and a refill costs the same however many came before it.
+/// A key keeps its states from when they are set until clear() (the table's showCheck), also
+/// while no record carries it: the records that a refill (or another model) takes away leave
+/// their states under their keys, and records with those keys that come in a later refill
+/// take them back, however many refills lay between. A key whose states are the defaults
+/// again is not kept. A refill looks up only the keys of the records it brings (or, when
+/// fewer keys are kept than records come, the kept keys), so that its cost follows its own
+/// records, not the number of keys kept.
 class ZUVALUATION_PLATFORM_EXPORT CBaseTableColumnCheckBoxDelegate : public CBaseTableColumnDelegate
 {
 public:
@@ -58,7 +61,8 @@ public:
     bool itemEnabled(const QString& key) const;
     /// Whether the box of a key is visible.
     bool itemVisible(const QString& key) const;
-    /// Every key back to unchecked, enabled and visible.
+    /// Every key back to unchecked, enabled and visible; the states kept for keys that no
+    /// record carries now are dropped too.
     void clear();
 
     /// Whether the box of model record `index` is checked; false for a null record.
@@ -148,10 +152,9 @@ private:
 
     CEventDeliverer* m_pDeliverer;
     const IBaseHpfTableModel* m_pModel = nullptr;
-    std::vector<uint8_t> m_states;   ///< by record index; only a key's first record is used
-    QHash<QString, uint8_t> m_loose; ///< keys set while no record of the model carried them
-    /// The states of the leaving records' keys, from the start of a reset to its end.
-    std::vector<std::pair<QString, uint8_t>> m_leaving;
+    std::vector<uint8_t> m_states; ///< by record index; only a key's first record is used
+    /// The states of keys that no record of the model carries now.
+    std::unique_ptr<CHpfKeptStates> m_pKept;
     int m_nCheckedCount = 0;
     bool m_bExclusive = false;
     // The setters come in threes for one key: the last key's place is remembered.

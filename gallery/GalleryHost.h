@@ -12,8 +12,10 @@ class QTableWidget;
 /// Options of the gallery's command line that sections read.
 struct GalleryOptions
 {
-    int generatedFields = 0;   ///< a large generated set of table fields, 0 for none
-    int progressDelayMs = 300; ///< how long generating rows runs before its progress dialog shows
+    int generatedFields = 0; ///< a large generated set of table fields, 0 for none
+    /// How long generating rows may take before its progress dialog shows (QProgressDialog's
+    /// minimum duration); 0 shows it after the first chunk.
+    int progressDelayMs = 300;
 };
 
 /// The gallery's host panel: the enclosing event deliverer of every widget in the gallery. It

@@ -72,6 +72,7 @@ void generateWithProgress(GalleryHost& host, WQ::IBaseHpfTableModel& model, QWid
     constexpr int kChunk = 20000;
     QProgressDialog dialog(QStringLiteral("正在生成 %L1 行清算记录…").arg(count),
                            QStringLiteral("取消"), 0, count, parent);
+    dialog.setObjectName("generateProgress");
     dialog.setWindowTitle(QStringLiteral("生成清算记录"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(host.options().progressDelayMs);

@@ -3,6 +3,7 @@
 
 // The refill's fast path held against the plain steps, over random candidates and typed texts.
 
+#include "InitialsSets.h"
 #include "WizardTestSupport.h"
 
 #include "CSmartKeyboardWidget.h"
@@ -152,6 +153,7 @@ private Q_SLOTS:
     void manyCandidatesEqualThePlainSteps();
     void pairFilterKeepsEveryMatch_data();
     void pairFilterKeepsEveryMatch();
+    void pairFilterKeepsEveryInitialsSet();
     void narrowingKeepsExactlyTheMatches();
     void setCandidatesForgetsThePreviousMatches();
 
@@ -312,6 +314,46 @@ void CandidateMatcherTest::pairFilterKeepsEveryMatch()
     for (const int i : matcher.match(typed, false))
         matched << matcher.candidates()->at(i).code;
     QCOMPARE(matched, codes);
+}
+
+// Names made of each set of initials in the table beside a character of one reading (工, G),
+// after it and twice over; every two typed letters find exactly the names that the pinyin test
+// and the substring search accept. The wizard's pair filter must not refuse one of them: a
+// pair-bit mistake for a rare set (厂, A or C) refuses 工厂 for "GC".
+void CandidateMatcherTest::pairFilterKeepsEveryInitialsSet()
+{
+    const QVector<QString> characters = fixtures::oneCharacterPerInitialsSet();
+    QVERIFY2(characters.size() > 26, qPrintable(QString::number(characters.size())));
+    QMap<QString, QString> candidates;
+    const QString plain = QStringLiteral("工");
+    for (int i = 0; i < characters.size(); ++i) {
+        const QString& c = characters.at(i);
+        candidates.insert(QStringLiteral("%1-1").arg(i), plain + c);
+        candidates.insert(QStringLiteral("%1-2").arg(i), c + plain);
+        candidates.insert(QStringLiteral("%1-3").arg(i), c + c);
+    }
+    CCandidateMatcher matcher;
+    matcher.setCandidates(candidates);
+    const std::shared_ptr<const CCandidateSet> set = matcher.candidates();
+    int found = 0;
+    for (char a = 'A'; a <= 'Z'; ++a) {
+        for (char b = 'A'; b <= 'Z'; ++b) {
+            const QString typed = QString(QChar(a)) + QChar(b);
+            QStringList expected;
+            for (auto it = candidates.cbegin(); it != candidates.cend(); ++it)
+                if (WQ::isInByPy(it.value(), typed)
+                    || it.value().contains(typed, Qt::CaseInsensitive))
+                    expected << it.key();
+            QStringList matched;
+            for (const int i : matcher.match(typed, false))
+                matched << set->at(i).code;
+            QVERIFY2(matched == expected,
+                     qPrintable(QStringLiteral("typed %1: %2 found, not %3")
+                                    .arg(typed, matched.join(','), expected.join(','))));
+            found += expected.size();
+        }
+    }
+    QVERIFY(found > characters.size() * 3);
 }
 
 void CandidateMatcherTest::narrowingKeepsExactlyTheMatches()

@@ -3,13 +3,20 @@
 
 #include "DesktopSession.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <chrono>
@@ -32,8 +39,13 @@ namespace {
 // under a second.
 constexpr int kStartTimeoutMs = 30000;
 
+// Each wait for the X server, the window manager or the application ends as soon as the state
+// is there; this only bounds a wait that would otherwise hang.
+constexpr int kAnswerTimeoutMs = 20000;
+
 DesktopSession* g_session = nullptr;
 Display* g_input = nullptr;
+unsigned long g_wmProbe = 0; // an unmapped window of ours that the window manager answers about
 
 /// Forks and runs `argv`, with its output in `logFd`; the child ends when this process does.
 /// `keepFd` stays open in the child. -1 on failure.
@@ -150,8 +162,10 @@ bool DesktopSession::fail(const QString& reason)
 void DesktopSession::stop()
 {
     if (m_probe) {
-        if (g_input == m_probe)
+        if (g_input == m_probe) {
             g_input = nullptr;
+            g_wmProbe = 0;
+        }
         XCloseDisplay(m_probe);
         m_probe = nullptr;
     }
@@ -265,10 +279,121 @@ void sync()
     XSync(input(), False);
 }
 
+/// Qt's own connection to the X server.
+xcb_connection_t* application()
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native
+               ? static_cast<xcb_connection_t*>(native->nativeResourceForIntegration("connection"))
+               : nullptr;
+}
+
+/// A round trip on Qt's connection: every request the application made so far (a map, a
+/// move, a raise) has reached the X server and been carried out there. Without it the server
+/// is read, or clicked, while the application's last requests are still on their way.
+void syncApplication()
+{
+    if (xcb_connection_t* c = application())
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+/// Counts the marker property changes that reach the application, in the order Qt reads its
+/// events: once one is seen, Qt has read every event the server sent it before.
+class MarkerFilter : public QAbstractNativeEventFilter
+{
+public:
+    explicit MarkerFilter(unsigned long atom)
+        : m_atom(atom)
+    {
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
+#else
+    bool nativeEventFilter(const QByteArray&, void* message, long*) override
+#endif
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY
+            && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == m_atom)
+            ++seen;
+        return false;
+    }
+    int seen = 0;
+
+private:
+    unsigned long m_atom;
+};
+
+/// Changes a property of the application's X window `window` and waits until the application
+/// has read the change: it has then read every event that came before.
+bool applicationRoundTrip(unsigned long window)
+{
+    Display* d = input();
+    const Atom marker = XInternAtom(d, "_ZUV_TEST_MARKER", False);
+    MarkerFilter filter(marker);
+    QCoreApplication::instance()->installNativeEventFilter(&filter);
+    const long value = 1;
+    XChangeProperty(d, window, marker, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&value), 1);
+    sync();
+    const bool seen = QTest::qWaitFor([&filter] { return filter.seen > 0; }, kAnswerTimeoutMs);
+    QCoreApplication::instance()->removeNativeEventFilter(&filter);
+    // What Qt read with the marker is handled now, in this pass.
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+/// Asks the window manager about a window of ours and waits for its answer: it has then
+/// handled every event that reached it before, and the server has carried out what it asked
+/// for meanwhile (a focus change, a frame's move).
+bool windowManagerRoundTrip()
+{
+    Display* d = input();
+    const Window root = DefaultRootWindow(d);
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", False);
+    if (!g_wmProbe) {
+        g_wmProbe = XCreateSimpleWindow(d, root, -10, -10, 1, 1, 0, 0, 0);
+        XSelectInput(d, g_wmProbe, PropertyChangeMask);
+    }
+    XEvent old;
+    while (XCheckTypedWindowEvent(d, g_wmProbe, PropertyNotify, &old)) {
+    }
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = g_wmProbe;
+    request.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(d, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    sync();
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
+    for (;;) {
+        XEvent answer;
+        while (XCheckTypedWindowEvent(d, g_wmProbe, PropertyNotify, &answer)) {
+            if (answer.xproperty.atom == extents)
+                return true;
+        }
+        const int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              deadline - std::chrono::steady_clock::now())
+                                              .count());
+        pollfd p{ConnectionNumber(d), POLLIN, 0};
+        if (left <= 0 || poll(&p, 1, left) <= 0)
+            return false;
+        XEventsQueued(d, QueuedAfterReading);
+    }
+}
+
 } // namespace
+
+bool settle(const QWidget* window)
+{
+    syncApplication();
+    return windowManagerRoundTrip() && applicationRoundTrip(window->window()->winId());
+}
 
 void moveTo(const QPoint& global)
 {
+    syncApplication();
     XTestFakeMotionEvent(input(), -1, global.x(), global.y(), CurrentTime);
     sync();
 }
@@ -302,21 +427,26 @@ void wheel(const QPoint& global, int notches)
 
 void drag(const QPoint& from, const QPoint& to)
 {
+    // Each step is read by the application before the next one is sent, as a hand's pace
+    // gives it time to.
+    const QWindow* under = QGuiApplication::topLevelAt(from);
+    const auto seen = [under] { return !under || applicationRoundTrip(under->winId()); };
     moveTo(from);
     XTestFakeButtonEvent(input(), 1, True, CurrentTime);
     sync();
+    seen();
     const int steps = 10;
     for (int i = 1; i <= steps; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
         moveTo(from + (to - from) * i / steps);
+        seen();
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
     XTestFakeButtonEvent(input(), 1, False, CurrentTime);
     sync();
 }
 
 void key(unsigned long keysym, std::initializer_list<unsigned long> modifiers)
 {
+    syncApplication();
     Display* d = input();
     for (const unsigned long m : modifiers)
         XTestFakeKeyEvent(d, XKeysymToKeycode(d, m), True, CurrentTime);
@@ -352,14 +482,14 @@ void dragWindow(const QWidget* widget, const QPoint& offset)
     XTestFakeKeyEvent(d, alt, True, CurrentTime);
     XTestFakeButtonEvent(d, 1, True, CurrentTime);
     sync();
-    // A hand's pace: the window manager reads the motion as it comes, and a whole drag that
-    // reaches it at once may end before it has started the move.
+    // The window manager handles each step before the next is sent: a whole drag that reaches
+    // it at once may end before it has started the move.
+    windowManagerRoundTrip();
     const int steps = 10;
     for (int i = 1; i <= steps; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
         moveTo(start + offset * i / steps);
+        windowManagerRoundTrip();
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(15));
     XTestFakeButtonEvent(d, 1, False, CurrentTime);
     XTestFakeKeyEvent(d, alt, False, CurrentTime);
     sync();
@@ -367,6 +497,7 @@ void dragWindow(const QWidget* widget, const QPoint& offset)
 
 bool isViewable(unsigned long window)
 {
+    syncApplication();
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(input(), window, &attributes))
         return false;
@@ -375,6 +506,7 @@ bool isViewable(unsigned long window)
 
 unsigned long windowAt(const QPoint& global)
 {
+    syncApplication();
     Display* d = input();
     Window from = DefaultRootWindow(d);
     Window at = from;
@@ -392,6 +524,7 @@ unsigned long windowAt(const QPoint& global)
 
 unsigned long focusWindow()
 {
+    syncApplication();
     Window focus = None;
     int revert = 0;
     XGetInputFocus(input(), &focus, &revert);

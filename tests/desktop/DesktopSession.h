@@ -53,8 +53,10 @@ private:
 DesktopSession* session();
 
 /// A user at the X server: pointer and keyboard events through XTEST, in screen coordinates.
-/// Each call returns once the X server has taken the events; the application sees them when
-/// its event loop runs next.
+/// Each call first lets the application's own requests reach the X server (a round trip), so
+/// that input lands on what the application shows, and returns once the X server has taken
+/// the events; the application sees them when its event loop runs next. The readers of the
+/// server's view make the same round trip first.
 namespace user {
 /// Moves the pointer to `global`.
 void moveTo(const QPoint& global);
@@ -80,6 +82,10 @@ bool isViewable(unsigned long window);
 unsigned long windowAt(const QPoint& global);
 /// The X window that holds the input focus now (the X server's view, not Qt's).
 unsigned long focusWindow();
+/// Returns once the X server, the window manager and the application (the window that
+/// `window` is in) have dealt with everything sent so far: round trips to each, no wait for
+/// time. For checking afterwards that something did not happen. False when one never answered.
+bool settle(const QWidget* window);
 } // namespace user
 
 } // namespace desktop

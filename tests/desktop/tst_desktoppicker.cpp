@@ -55,7 +55,7 @@ QString choice(const QString& code)
 
 /// Waits until the X server shows the list exactly when the application does: a hide is a
 /// request still on its way to the server, and a click sent before it arrives would land on
-/// the list.
+/// the list. The server's view is read after a round trip on the application's connection.
 void agreeOnList(const QWidget* list)
 {
     QTRY_VERIFY_WITH_TIMEOUT(list->isVisible()
@@ -64,11 +64,12 @@ void agreeOnList(const QWidget* list)
                              kTimeout);
 }
 
-/// Gives the window manager and the X server time to answer what was sent last (a focus
-/// change, an activation): used only before checking that something did not happen.
-void settle()
+/// Lets the X server, the window manager and the application answer what was sent last (a
+/// focus change, an activation), by round trips: used only before checking that something
+/// did not happen.
+void settle(const QWidget* window)
 {
-    QTest::qWait(150);
+    QVERIFY2(desktop::user::settle(window), "the window manager or the application never answered");
 }
 
 } // namespace
@@ -207,7 +208,7 @@ void DesktopPickerTest::oneChoiceWithTheMouse()
 
     click(m_list->viewport(), m_list->visualItemRect(m_list->item(1)).center());
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
-    settle();
+    settle(m_host.get());
     // One event, the choice: the click neither activated the list nor took the focus, so no
     // refusal of the typed text came first and the list did not open again.
     QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
@@ -219,7 +220,7 @@ void DesktopPickerTest::oneChoiceWithTheMouse()
     // The list counts as closed: Down and Return belong to the edit again and change nothing.
     key(XK_Down);
     key(XK_Return);
-    settle();
+    settle(m_host.get());
     QCOMPARE(m_picker->getItemCode(), kSzGp);
     QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
 
@@ -239,7 +240,7 @@ void DesktopPickerTest::oneChoiceWithTheKeyboard()
     QTRY_COMPARE_WITH_TIMEOUT(m_list->currentRow(), 1, kTimeout);
     key(XK_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
-    settle();
+    settle(m_host.get());
     QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
     QCOMPARE(line()->text(), kSzGp);
     QVERIFY(focusInPicker());
@@ -274,7 +275,7 @@ void DesktopPickerTest::reopeningAFilledPickerKeepsItsItem()
     QCOMPARE(m_list->currentItem()->data(Qt::UserRole).toString(), kSzGp);
     key(XK_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
-    settle();
+    settle(m_host.get());
     QCOMPARE(eventsOf(*m_host), QStringList({choice(kSzGp), choice(kSzGp)}));
     QCOMPARE(m_picker->getItemCode(), kSzGp);
     QVERIFY(focusInPicker());
@@ -312,7 +313,7 @@ void DesktopPickerTest::clickOutsideClosesTheList()
     }
     click(at);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
-    settle();
+    settle(m_host.get());
     QCOMPARE(eventsOf(*m_host), events);
     if (!keepsFocus) {
         QVERIFY(!m_host->isActiveWindow());
@@ -364,7 +365,7 @@ void DesktopPickerTest::hostShortcutsWaitWhileTheListIsShown()
         QTRY_COMPARE_WITH_TIMEOUT(m_list->currentRow(), rowAfter, kTimeout);
         QVERIFY(m_list->isVisible());
     }
-    settle();
+    settle(m_host.get());
     QCOMPARE(fired.count(), 0);
     QCOMPARE(eventsOf(*m_host), events);
     QVERIFY(focusInPicker());
@@ -460,7 +461,7 @@ void DesktopPickerTest::tabLeavesThePickerBothWays()
     QLineEdit* target = backwards ? m_before : m_after;
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(target), kTimeout);
     QVERIFY(!m_list->isVisible());
-    settle();
+    settle(m_host.get());
     // Leaving with the chosen code checks it and keeps it: nothing more for the host.
     QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
     QCOMPARE(m_picker->getItemCode(), kSzGp);

@@ -51,6 +51,8 @@ private Q_SLOTS:
 
     void checkErrors_data();
     void checkErrors();
+    void hostPatternMatchesTheWholeText_data();
+    void hostPatternMatchesTheWholeText();
     void disabledEditPasses();
     void codeChange_data();
     void codeChange();
@@ -118,6 +120,47 @@ void TestCodeEdit::checkErrors()
     m_edit->setMinSize(minSize);
     QCOMPARE(m_edit->checkErrors(), !message.isEmpty());
     QCOMPARE(m_edit->getError(), message);
+}
+
+void TestCodeEdit::hostPatternMatchesTheWholeText_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("all of it") << "[A-Z]+"
+                               << "ABC" << true;
+    QTest::newRow("a match inside is not enough") << "[A-Z]+"
+                                                  << "aBC" << false;
+    QTest::newRow("a match at the start is not enough") << "[A-Z]+"
+                                                        << "AB1" << false;
+    QTest::newRow("a match at the end is not enough") << "[A-Z]+"
+                                                      << "1AB" << false;
+    QTest::newRow("a counted pattern, too long") << "[0-9]{2}"
+                                                 << "123" << false;
+    QTest::newRow("a counted pattern, exactly") << "[0-9]{2}"
+                                                << "12" << true;
+    // Anchoring by putting ^ and $ round the pattern would take "AB" from one branch and
+    // the end from the other.
+    QTest::newRow("either branch whole") << "AB|CD"
+                                         << "CD" << true;
+    QTest::newRow("two branches together are no match") << "AB|CD"
+                                                        << "ABCD" << false;
+    QTest::newRow("anchors of the host's own") << "^[A-Z]+$"
+                                               << "ABC" << true;
+}
+
+// A host's pattern describes the whole code, as the built-in one does: a text that only
+// contains a match is refused.
+void TestCodeEdit::hostPatternMatchesTheWholeText()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    m_edit->setRegExp(pattern);
+    m_edit->setText(text);
+    QCOMPARE(m_edit->checkErrors(), !valid);
+    QCOMPARE(m_edit->getError(), valid ? QString() : QStringLiteral("请输入正确格式的字符串!"));
 }
 
 void TestCodeEdit::disabledEditPasses()

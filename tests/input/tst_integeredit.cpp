@@ -52,6 +52,8 @@ private Q_SLOTS:
     void baseOperationsSeeTheGroupedText();
     void checkErrors_data();
     void checkErrors();
+    void hostPatternMatchesTheWholeText_data();
+    void hostPatternMatchesTheWholeText();
     void values_data();
     void values();
     void valuesBeyond64Bits_data();
@@ -391,6 +393,43 @@ void TestIntegerEdit::checkErrors()
     m_edit->setMaxSize(maxSize);
     QCOMPARE(m_edit->checkErrors(), !message.isEmpty());
     QCOMPARE(m_edit->getError(), message);
+}
+
+void TestIntegerEdit::hostPatternMatchesTheWholeText_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("typed"); // what typing the text key by key leaves
+
+    QTest::newRow("up to three digits") << "[0-9]{1,3}"
+                                        << "123" << true << "123";
+    QTest::newRow("a fourth digit breaks it") << "[0-9]{1,3}"
+                                              << "1234" << false << "123";
+    QTest::newRow("no minus in the pattern") << "[0-9]{1,3}"
+                                             << "-12" << false << "-";
+    QTest::newRow("either branch whole") << "1|23"
+                                         << "1" << true << "1";
+    QTest::newRow("two branches together are no match") << "1|23"
+                                                        << "123" << false << "1";
+}
+
+// A host's pattern describes the whole number, when it is checked and while it is typed.
+void TestIntegerEdit::hostPatternMatchesTheWholeText()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(QString, typed);
+    m_edit->setRegExp(pattern);
+    m_edit->setToThousands(false);
+    m_edit->setText(text);
+    QCOMPARE(m_edit->checkErrors(), !valid);
+    QCOMPARE(m_edit->getError(), valid ? QString() : QStringLiteral("请输入整数!"));
+
+    m_edit->setText(QString());
+    QTest::keyClicks(m_edit->getLineEdit(), text);
+    QCOMPARE(m_edit->getText(), typed);
 }
 
 void TestIntegerEdit::values_data()

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void opensAtTheLowerRightCorner_data();
     void opensAtTheLowerRightCorner();
     void newTextWhileOpenKeepsTheSize();
+    void escapeClosesOnlyTheTipInADialog_data();
+    void escapeClosesOnlyTheTipInADialog();
     void heightSetsTipAndText();
     void iconIsCentred_data();
     void iconIsCentred();
@@ -140,6 +142,45 @@ void TestInformationTipBtn::newTextWhileOpenKeepsTheSize()
     QVERIFY(tip->isVisible());
     QCOMPARE(tip->size(), size);
     sendLeave(w.button);
+}
+
+void TestInformationTipBtn::escapeClosesOnlyTheTipInADialog_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("tip opened with Space") << true;
+    QTest::newRow("tip opened by the mouse") << false;
+}
+
+// Escape takes back what was opened last: the tip, and only with the next Escape the dialog
+// the icon sits in.
+void TestInformationTipBtn::escapeClosesOnlyTheTipInADialog()
+{
+    QFETCH(bool, byKeyboard);
+    QDialog dialog;
+    dialog.resize(200, 120);
+    auto* button = new CInformationTipBtn(&dialog);
+    button->setGeometry(30, 40, 20, 20);
+    button->setInformation(QStringLiteral("清算日当天的净值将作为估值基准。"));
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    button->setFocus();
+    QVERIFY(button->hasFocus());
+    QWidget* tip = tipOf(*button);
+    if (byKeyboard)
+        QTest::keyClick(button, Qt::Key_Space);
+    else
+        sendEnter(button);
+    QVERIFY(tip->isVisible());
+
+    QTest::keyClick(button, Qt::Key_Escape);
+    QVERIFY(!tip->isVisible());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(rejected.count(), 0);
+
+    QTest::keyClick(button, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(rejected.count(), 1);
 }
 
 void TestInformationTipBtn::heightSetsTipAndText()

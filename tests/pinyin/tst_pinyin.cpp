@@ -3,6 +3,8 @@
 
 // Tests of the pinyin-initials match (WQ::isInByPy and its precomputed form).
 
+#include "InitialsSets.h"
+
 #include <zuvaluation/platform/pinyin/WQPinyin.h>
 
 #include <QRandomGenerator>
@@ -113,6 +115,7 @@ private Q_SLOTS:
     void randomTextsFollowTheRule();
     void everyPartOfAMatchMatches();
     void precomputedAgreesOnRandomCharacters();
+    void everyInitialsSetOffersItsPairs();
 };
 
 void TestPinyin::isInByPy_data()
@@ -603,6 +606,40 @@ void TestPinyin::precomputedAgreesOnRandomCharacters()
                      qPrintable(describe(text, typed)));
     }
     QVERIFY2(matched > 2000 && matched < 18000, qPrintable(QString::number(matched)));
+}
+
+// Each set of initials in the table, beside a character of one reading (工, G), after it and
+// twice over: every pair of its letters is offered and matches. A pair-bit mistake for one rare
+// set (厂, A or C) would make the wizard's pair filter refuse 工厂 for "GC".
+void TestPinyin::everyInitialsSetOffersItsPairs()
+{
+    const QVector<QString> characters = fixtures::oneCharacterPerInitialsSet();
+    QVERIFY2(characters.size() > 26, qPrintable(QString::number(characters.size())));
+    const QString plain = QStringLiteral("工");
+    for (const QString& c : characters) {
+        const QString letters = fixtures::lettersOf(WQ::pinyinInitialMask(c.toUcs4().at(0)));
+        const struct
+        {
+            QString text;
+            QString first;
+            QString second;
+        } cases[] = {{plain + c, QStringLiteral("G"), letters},
+                     {c + plain, letters, QStringLiteral("G")},
+                     {c + c, letters, letters}};
+        for (const auto& k : cases) {
+            const WQ::CPinyinInitials initials(k.text);
+            const quint64 offered = initials.offeredPairs();
+            for (const QChar a : k.first) {
+                for (const QChar b : k.second) {
+                    const QString typed = QString(a) + b;
+                    QVERIFY2(WQ::isInByPy(k.text, typed), qPrintable(describe(k.text, typed)));
+                    QVERIFY2(initials.matches(typed), qPrintable(describe(k.text, typed)));
+                    QVERIFY2((~offered & typedPairs(typed)) == 0,
+                             qPrintable(describe(k.text, typed)));
+                }
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPinyin)

@@ -7,7 +7,9 @@
 
 #include <QtTest>
 
+#include <array>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -92,6 +94,82 @@ bool hasVisiblePixel(const QImage& image)
     return false;
 }
 
+/// Stands where a handler was ended during a notification, so that a call through the
+/// notification's stale pointer is counted instead of landing in freed memory. Never
+/// registered itself.
+class Tombstone : public WQ::CUiResourceChangeHandler
+{
+public:
+    explicit Tombstone(int& calls)
+        : m_calls(calls)
+    {
+        WQ::uiResource()->removeHandler(this);
+    }
+    void setFixFont() override { ++m_calls; }
+    void themeChanged() override { ++m_calls; }
+    void scaleChanged() override { ++m_calls; }
+
+private:
+    int& m_calls;
+};
+
+/// Eight handlers; the first one notified ends the other seven (their places then hold
+/// tombstones), whatever order the notification walks them in.
+class EndingGroup
+{
+public:
+    EndingGroup()
+    {
+        for (size_t i = 0; i < kCount; ++i)
+            new (&m_slots[i]) Ending(*this);
+    }
+    ~EndingGroup()
+    {
+        for (size_t i = 0; i < kCount; ++i)
+            handler(i)->~CUiResourceChangeHandler();
+    }
+    int notified = 0;      ///< calls of live handlers
+    int afterTheirEnd = 0; ///< calls of handlers ended before
+
+private:
+    static constexpr size_t kCount = 8;
+    class Ending : public WQ::CUiResourceChangeHandler
+    {
+    public:
+        explicit Ending(EndingGroup& group)
+            : m_group(group)
+        {
+        }
+        void setFixFont() override { m_group.endAllBut(this); }
+        void themeChanged() override { m_group.endAllBut(this); }
+        void scaleChanged() override { m_group.endAllBut(this); }
+
+    private:
+        EndingGroup& m_group;
+    };
+    using Slot = std::aligned_storage_t<sizeof(Ending), alignof(Ending)>;
+    static_assert(sizeof(Tombstone) <= sizeof(Ending), "a tombstone fits where a handler was");
+
+    WQ::CUiResourceChangeHandler* handler(size_t i)
+    {
+        return std::launder(reinterpret_cast<WQ::CUiResourceChangeHandler*>(&m_slots[i]));
+    }
+    void endAllBut(const WQ::CUiResourceChangeHandler* caller)
+    {
+        ++notified;
+        for (size_t i = 0; i < kCount; ++i) {
+            if (handler(i) == caller || m_ended[i])
+                continue;
+            handler(i)->~CUiResourceChangeHandler();
+            new (&m_slots[i]) Tombstone(afterTheirEnd);
+            m_ended[i] = true;
+        }
+    }
+
+    std::array<Slot, kCount> m_slots;
+    std::array<bool, kCount> m_ended{};
+};
+
 } // namespace
 
 class TestUiResource : public QObject
@@ -104,6 +182,8 @@ private Q_SLOTS:
     void everyNamedKeyResolves();
     void unknownKeyFallsBackWithOneWarning();
     void changesNotifyEveryHandlerAndUpdateInPlace();
+    void handlersEndedDuringANotificationAreNotCalled_data();
+    void handlersEndedDuringANotificationAreNotCalled();
     void fontsPutCjkFamiliesFirst();
     void unknownThemeChangesNothing();
     void popupListStyle();
@@ -187,6 +267,31 @@ void TestUiResource::changesNotifyEveryHandlerAndUpdateInPlace()
     QCOMPARE(a.fonts, 1);
     QCOMPARE(WQ::uiResource()->getFont("fnt_default_normal")->families().value(0),
              QStringLiteral("DejaVu Serif"));
+}
+
+void TestUiResource::handlersEndedDuringANotificationAreNotCalled_data()
+{
+    QTest::addColumn<int>("change"); // 0 theme, 1 scale, 2 fixed font
+    QTest::newRow("theme") << 0;
+    QTest::newRow("scale") << 1;
+    QTest::newRow("fixed font") << 2;
+}
+
+// A panel's handler may destroy other panels (and their handlers) when it is told of a change:
+// those are not called afterwards in the same notification.
+void TestUiResource::handlersEndedDuringANotificationAreNotCalled()
+{
+    QFETCH(int, change);
+    ThemeGuard guard;
+    EndingGroup group;
+    if (change == 0)
+        QVERIFY(WQ::uiResource()->setTheme("dark"));
+    else if (change == 1)
+        WQ::uiResource()->setScale(1.5);
+    else
+        WQ::uiResource()->setFixFontFamily("DejaVu Serif");
+    QCOMPARE(group.afterTheirEnd, 0);
+    QCOMPARE(group.notified, 1);
 }
 
 void TestUiResource::fontsPutCjkFamiliesFirst()

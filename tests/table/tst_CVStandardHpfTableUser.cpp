@@ -26,6 +26,8 @@ private Q_SLOTS:
     void checkColumnGoneWithItsDelegate_data();
     void checkColumnGoneWithItsDelegate();
     void headerBoxActsOnTheRowsShown();
+    void ctrlAChecksTheHeaderBoxWhole_data();
+    void ctrlAChecksTheHeaderBoxWhole();
     void rightClickPicksTheRowWithoutTouchingChecks();
     void selectionFollowsItsRecordsAcrossRowOrders();
     void refillKeepsTheChecksByKey();
@@ -251,6 +253,44 @@ void TestStandardTableUser::headerBoxActsOnTheRowsShown()
     QCOMPARE(t.checked(), kSix);
     t.clickHeaderBox();
     QCOMPARE(t.checked(), QStringList());
+}
+
+void TestStandardTableUser::ctrlAChecksTheHeaderBoxWhole_data()
+{
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<bool>("rowOrder"); // the host shows every row, last first
+    for (const bool order : {false, true}) {
+        const char* const how = order ? ", in the host's row order" : "";
+        QTest::addRow("a null record%s", how) << QStringList{"A", kNull, "B"} << order;
+        QTest::addRow("a shared key%s", how) << QStringList{"A", "B", "A"} << order;
+        QTest::addRow("both%s", how) << QStringList{kNull, "A", "B", "B", kNull} << order;
+    }
+}
+
+// Ctrl+A checks every box, so the header box shows all checked, not some: a null record has
+// no box and records of one key share theirs. A click on the header box tells the host so.
+void TestStandardTableUser::ctrlAChecksTheHeaderBoxWhole()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(bool, rowOrder);
+    ShownTable t(codes);
+    ProbeTable& table = t.table;
+    table.showCheck();
+    if (rowOrder) {
+        std::vector<int> order;
+        for (int i = codes.size() - 1; i >= 0; --i)
+            order.push_back(i);
+        table.setRowOrder(order);
+    }
+    QVERIFY(t.show());
+
+    QTest::keyClick(&table, Qt::Key_A, Qt::ControlModifier);
+    WQ::CBaseTableColumnCheckBoxDelegate* check = table.getCheckDelegate();
+    QVERIFY(check);
+    QCOMPARE(check->checkedCount(), t.model->keyCount());
+    t.clickHeaderBox();
+    QCOMPARE(table.seen.last().id, WQ::Event::TableCheckAll);
+    QCOMPARE(table.seen.last().text, QStringLiteral("1")); // it was all checked
 }
 
 void TestStandardTableUser::rightClickPicksTheRowWithoutTouchingChecks()

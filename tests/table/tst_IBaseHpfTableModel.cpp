@@ -12,6 +12,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Keys)
+
 /// The model, its key index and the check column's per-key states.
 class TestTableModel : public QObject
 {
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void recordViews();
     void keySlots_data();
     void keySlots();
+    void keysWithTheSameHashStayApart_data();
     void keysWithTheSameHashStayApart();
     void statesFollowKeysAcrossRefills();
     void sharedKeysShareOneBox();
@@ -84,20 +87,33 @@ void TestTableModel::keySlots_data()
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QList<int>>("places");
     QTest::addColumn<int>("keyCount");
-    QTest::newRow("distinct keys are their own place")
-        << QStringList{"A", "B", "C"} << QList<int>{0, 1, 2} << 3;
-    QTest::newRow("a shared key points at its first record")
-        << QStringList{"A", "B", "A", "B", "C"} << QList<int>{0, 1, 0, 1, 4} << 3;
-    QTest::newRow("null records have no place")
-        << QStringList{kNull, "A", kNull, "A"} << QList<int>{-1, 1, -1, 1} << 1;
-    QTest::newRow("empty") << QStringList() << QList<int>() << 0;
+    QTest::addColumn<Keys>("keys");
+    // Records that build their key on each call are read through a copy that the index must
+    // keep while it compares: a view of a copy already gone reads freed memory, or the next
+    // record's key.
+    for (const Keys built : {Keys::Kept, Keys::Built, Keys::Written}) {
+        const char* const kind = built == Keys::Kept    ? ""
+                                 : built == Keys::Built ? ", keys built on each call"
+                                                        : ", keys written into the caller's copy";
+        QTest::addRow("distinct keys are their own place%s", kind)
+            << QStringList{"A", "B", "C"} << QList<int>{0, 1, 2} << 3 << built;
+        QTest::addRow("a shared key points at its first record%s", kind)
+            << QStringList{"A", "B", "A", "B", "C"} << QList<int>{0, 1, 0, 1, 4} << 3 << built;
+        QTest::addRow("null records have no place%s", kind)
+            << QStringList{kNull, "A", kNull, "A"} << QList<int>{-1, 1, -1, 1} << 1 << built;
+        QTest::addRow("long shared keys%s", kind)
+            << QStringList{QString(300, 'x'), QString(299, 'x') + 'y', QString(300, 'x')}
+            << QList<int>{0, 1, 0} << 2 << built;
+        QTest::addRow("empty%s", kind) << QStringList() << QList<int>() << 0 << built;
+    }
 }
 
 void TestTableModel::keySlots()
 {
     QFETCH(QStringList, codes);
     QFETCH(QList<int>, places);
-    auto model = makeModel(codes);
+    QFETCH(Keys, keys);
+    auto model = makeModel(codes, keys);
     QList<int> actual;
     for (int i = 0; i < model->dataCount(); ++i)
         actual << model->keySlot(i);
@@ -115,9 +131,9 @@ void TestTableModel::keySlots()
 }
 
 namespace {
-// Two different keys whose qHash is the same, found by a birthday search so that the test does
-// not depend on Qt's hash function; the index's own hash is a bijection of qHash's low 32 bits
-// (all of it on Qt 5).
+// Two different keys of one length whose qHash is the same, found by a birthday search so that
+// the test does not depend on Qt's hash function; the index's own hash is a bijection of
+// qHash's low 32 bits (all of it on Qt 5).
 uint32_t lowHash(const QString& key)
 {
     return uint32_t(qHash(key));
@@ -127,7 +143,12 @@ QPair<QString, QString> keysWithOneHash()
 {
     QHash<uint32_t, QString> seen;
     for (int i = 0;; ++i) {
-        const QString key = QStringLiteral("K%1").arg(i);
+        // "K" and six letters or digits, counting in base 62: every key of one length.
+        static const char kSymbols[] =
+            "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        QString key(7, QLatin1Char('K'));
+        for (int n = i, at = 6; at > 0; --at, n /= 62)
+            key[at] = QLatin1Char(kSymbols[n % 62]);
         const uint32_t hash = lowHash(key);
         const auto found = seen.constFind(hash);
         if (found != seen.constEnd())
@@ -137,12 +158,22 @@ QPair<QString, QString> keysWithOneHash()
 }
 } // namespace
 
+void TestTableModel::keysWithTheSameHashStayApart_data()
+{
+    QTest::addColumn<Keys>("kind");
+    QTest::newRow("keys kept in the records") << Keys::Kept;
+    QTest::newRow("keys built on each call") << Keys::Built;
+    QTest::newRow("keys written into the caller's copy") << Keys::Written;
+}
+
 void TestTableModel::keysWithTheSameHashStayApart()
 {
+    QFETCH(Keys, kind);
     const QPair<QString, QString> keys = keysWithOneHash();
     QVERIFY(keys.first != keys.second);
     QCOMPARE(lowHash(keys.first), lowHash(keys.second));
-    auto model = makeModel({keys.first, "X", keys.second, keys.first, keys.second});
+    QCOMPARE(keys.first.size(), keys.second.size());
+    auto model = makeModel({keys.first, "X", keys.second, keys.first, keys.second}, kind);
     QCOMPARE(model->keyCount(), 3);
     QCOMPARE(model->indexOfKey(keys.first), 0);
     QCOMPARE(model->indexOfKey(keys.second), 2);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace WQ {
 
@@ -63,12 +64,28 @@ public:
                 std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() - height())));
         }
         move(pos);
+        attachTo(anchor->window());
         // A tool-tip window stays above the others by itself; no raise() needed.
         show();
         m_timer.start(std::max(1, seconds) * 1000);
     }
 
 private:
+    /// Makes `owner` the tip's transient parent: a Wayland compositor places the tip relative
+    /// to it and never gives it the keyboard; without one, the tip would be placed as a
+    /// window of its own. The parent of a shown tip cannot change, so it is hidden first.
+    void attachTo(QWidget* owner)
+    {
+        QWindow* parent = owner ? owner->windowHandle() : nullptr;
+        create();
+        QWindow* handle = windowHandle();
+        if (!handle || !parent || handle->transientParent() == parent)
+            return;
+        if (isVisible())
+            hide();
+        handle->setTransientParent(parent);
+    }
+
     QLabel* m_label;
     QTimer m_timer;
 };

@@ -62,6 +62,18 @@ void settle()
     QTest::qWait(200);
 }
 
+/// With ZUV_WAYLAND_SCREENSHOTS set to a folder, a picture of the output once `shown` is
+/// painted, for a person to look at.
+void takePicture(QWidget* shown, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ZUV_WAYLAND_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QVERIFY(QTest::qWaitForWindowExposed(shown, kTimeout));
+    settle();
+    QVERIFY(wayland::user::screenshot(folder + QLatin1Char('/') + name));
+}
+
 } // namespace
 
 class WaylandPickerTest : public QObject
@@ -211,6 +223,7 @@ void WaylandPickerTest::clickIntoThePickerAndType()
     QCOMPARE(m_list->mapToGlobal(QPoint(0, 0)) - line()->mapToGlobal(QPoint(0, 0)),
              QPoint(0, line()->height() + 2));
     QCOMPARE(m_list->size(), QSize(256, 200));
+    takePicture(m_list, QStringLiteral("list-scale1.png"));
     type("x");
     QTRY_COMPARE_WITH_TIMEOUT(line()->text(), QStringLiteral("gpjsx"), kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(m_list->count(), 1, kTimeout);
@@ -408,13 +421,16 @@ void WaylandPickerTest::listFollowsTheMovedWindow()
 
 void WaylandPickerTest::listNearTheLowerEdge()
 {
-    // The picker near the bottom of a window that reaches the screen's lower edge: there is
-    // no room under the edit for the list.
+    // A Wayland client never learns where the compositor put its window (Qt takes every
+    // top-level to be at its screen's top-left corner), so the list can only be kept above the
+    // screen's lower edge by the window's own place on its screen: right for a main window
+    // that fills the screen, as the client's usually does. Here it fills the screen's height
+    // and the picker sits at its bottom.
     const QRect screen = compositor::outputRect();
     QVERIFY(screen.isValid());
-    m_host->resize(560, 300);
-    m_picker->setGeometry(20, 300 - 28 - 20, 320, 28);
-    showHost(QPoint(40, screen.bottom() + 1 - 300));
+    m_host->resize(560, screen.height());
+    m_picker->setGeometry(20, screen.height() - 28 - 20, 320, 28);
+    showHost(QPoint(0, 0));
     openAndType("gpjs");
     QVERIFY(QTest::qWaitForWindowExposed(m_list, kTimeout));
     const QPoint edit = compositor::toLayout(line(), kTitle, QPoint(0, 0));
@@ -443,11 +459,7 @@ void WaylandPickerTest::listAtScaleTwo()
     QVERIFY(QTest::qWaitForWindowExposed(m_list, kTimeout));
     QCOMPARE(m_list->mapToGlobal(QPoint(0, 0)) - line()->mapToGlobal(QPoint(0, 0)),
              QPoint(0, line()->height() + 2));
-    const QString pictures = qEnvironmentVariable("ZUV_WAYLAND_SCREENSHOTS");
-    if (!pictures.isEmpty()) {
-        settle();
-        QVERIFY(wayland::user::screenshot(pictures + QStringLiteral("/list-scale2.png")));
-    }
+    takePicture(m_list, QStringLiteral("list-scale2.png"));
     clickRow(1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();

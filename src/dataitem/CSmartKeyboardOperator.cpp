@@ -176,7 +176,8 @@ bool CSmartKeyboardOperator::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Hide) {
         for (int i = 0; i < m_widgets.size() && i < m_shown.size(); ++i) {
-            if (m_widgets[i] && watched == m_widgets[i] && m_shown[i]) {
+            if (m_widgets[i] && watched == m_widgets[i] && m_shown[i]
+                && !m_widgets[i]->isRemapping()) {
                 m_shown[i] = false;
                 if (!isAnyWidgetShown())
                     unwatchParents();

@@ -193,6 +193,11 @@ void CSmartKeyboardWidget::doItemsLayout()
 void CSmartKeyboardWidget::moveOffset(QPoint offset)
 {
     move(pos() + offset);
+    // A Wayland pop-up keeps the place it was mapped at: it moves by being mapped anew. (The
+    // compositor moves it along with its window by itself; this is for the edit moving inside
+    // the window.)
+    if (onWayland())
+        remap();
     raise();
 }
 

@@ -318,8 +318,8 @@ bool WaylandSession::start()
             return failWithLog(QStringLiteral("sway ended at once"));
         }
         if (std::chrono::steady_clock::now() > deadline)
-            return failWithLog(QStringLiteral("sway made no sockets within %1 ms")
-                                   .arg(kStartTimeoutMs));
+            return failWithLog(
+                QStringLiteral("sway made no sockets within %1 ms").arg(kStartTimeoutMs));
         m_socket = socketIn(m_runtimeDir, QStringLiteral("wayland-"));
         m_ipcSocket = socketIn(m_runtimeDir, QStringLiteral("sway-ipc."));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -338,8 +338,8 @@ bool WaylandSession::start()
             return failWithLog(QStringLiteral("sway ended while starting"));
         }
         if (std::chrono::steady_clock::now() > deadline)
-            return failWithLog(QStringLiteral("sway showed no output within %1 ms")
-                                   .arg(kStartTimeoutMs));
+            return failWithLog(
+                QStringLiteral("sway showed no output within %1 ms").arg(kStartTimeoutMs));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     if (!connectPointer())
@@ -464,7 +464,8 @@ namespace user {
 
 void moveTo(const QPoint& layout)
 {
-    session()->command(QStringLiteral("seat seat0 cursor set %1 %2").arg(layout.x()).arg(layout.y()));
+    session()->command(
+        QStringLiteral("seat seat0 cursor set %1 %2").arg(layout.x()).arg(layout.y()));
 }
 
 void click(const QPoint& layout)

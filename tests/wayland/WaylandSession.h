@@ -134,7 +134,7 @@ bool startSession(WaylandSession& s);
         if (!wayland::startSession(session))                                                       \
             return 1;                                                                              \
         QApplication app(argc, argv);                                                              \
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {              \
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {               \
             std::fprintf(stderr, "FAIL: the wayland platform did not start (got %s)\n",            \
                          qPrintable(QGuiApplication::platformName()));                             \
             return 1;                                                                              \

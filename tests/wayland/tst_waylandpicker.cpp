@@ -95,6 +95,7 @@ private Q_SLOTS:
     void clickOutsideClosesTheList_data();
     void clickOutsideClosesTheList();
     void listFollowsTheMovedWindow();
+    void listFollowsTheEditMovedInItsWindow();
     void listNearTheLowerEdge();
     void listAtScaleTwo();
 
@@ -405,13 +406,32 @@ void WaylandPickerTest::listFollowsTheMovedWindow()
     QVERIFY(QTest::qWaitForWindowExposed(m_list, kTimeout));
     // The user moves the window (here: the compositor's move command) while the list is open.
     QVERIFY(compositor::moveWindow(kTitle, QPoint(300, 200)));
-    QTRY_COMPARE_WITH_TIMEOUT(compositor::windowRect(kTitle).topLeft(), QPoint(300, 200),
-                              kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(compositor::windowRect(kTitle).topLeft(), QPoint(300, 200), kTimeout);
     settle();
     QVERIFY(m_list->isVisible());
     QCOMPARE(eventsOf(*m_host), QStringList());
     QVERIFY(focusInPicker());
     // The list went with the window: its second row is under the edit at the new place.
+    clickRow(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
+    settle();
+    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QVERIFY(focusInPicker());
+}
+
+void WaylandPickerTest::listFollowsTheEditMovedInItsWindow()
+{
+    showHost();
+    openAndType("gpjs");
+    QVERIFY(QTest::qWaitForWindowExposed(m_list, kTimeout));
+    // The host's layout moves the picker while the list is open.
+    m_picker->move(m_picker->pos() + QPoint(150, 40));
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->mapToGlobal(QPoint(0, 0)) - line()->mapToGlobal(QPoint(0, 0)),
+                              QPoint(0, line()->height() + 2), kTimeout);
+    QVERIFY(m_list->isVisible());
+    QVERIFY(focusInPicker());
+    // Where the application put it is where the compositor shows it: its second row is
+    // under the click.
     clickRow(1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();

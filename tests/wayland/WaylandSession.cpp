@@ -233,7 +233,9 @@ void WaylandSession::stop()
 
 bool WaylandSession::start()
 {
-    QByteArray dirTemplate = QDir::tempPath().toLocal8Bit() + "/zuv-wayland-XXXXXX";
+    // As root the compositor runs as another user, who may not reach a private TMPDIR.
+    const QString base = geteuid() == 0 ? QStringLiteral("/tmp") : QDir::tempPath();
+    QByteArray dirTemplate = QFile::encodeName(base) + "/zuv-wayland-XXXXXX";
     if (!mkdtemp(dirTemplate.data()))
         return fail(QStringLiteral("cannot make a runtime folder: %1").arg(std::strerror(errno)));
     m_runtimeDir = QString::fromLocal8Bit(dirTemplate);

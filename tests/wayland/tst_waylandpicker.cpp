@@ -367,13 +367,22 @@ void WaylandPickerTest::tabLeavesThePickerBothWays()
 void WaylandPickerTest::clickOutsideClosesTheList_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("beside the rows") << "list";
-    QTest::newRow("on the host window's empty area") << "window";
+    QTest::addColumn<bool>("keepsFocus");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("beside the rows") << "list" << true << QStringList();
+    QTest::newRow("on the host window's empty area") << "window" << true << QStringList();
+    // The compositor takes the keyboard from the window: the edit is left, and its typed
+    // fragment is checked and refused as on every leave.
+    QTest::newRow("on the screen outside every window")
+        << "screen" << false
+        << QStringList{QStringLiteral("%1/1/gpjs").arg(zuvaluation::Event::DataItemChanged)};
 }
 
 void WaylandPickerTest::clickOutsideClosesTheList()
 {
     QFETCH(QString, where);
+    QFETCH(bool, keepsFocus);
+    QFETCH(QStringList, events);
     showHost();
     openAndType("gpjs");
     QVERIFY(QTest::qWaitForWindowExposed(m_list, kTimeout));
@@ -381,12 +390,19 @@ void WaylandPickerTest::clickOutsideClosesTheList()
     if (where == "list") {
         const QRect last = m_list->visualItemRect(m_list->item(m_list->count() - 1));
         click(m_list->viewport(), QPoint(last.center().x(), last.bottom() + 40));
-    } else {
+    } else if (where == "window") {
         click(m_blank);
+    } else {
+        wayland::user::click(compositor::outputRect().bottomRight() - QPoint(20, 20));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();
-    QCOMPARE(eventsOf(*m_host), QStringList());
+    QCOMPARE(eventsOf(*m_host), events);
+    if (!keepsFocus) {
+        QVERIFY(compositor::focusedTitle().isEmpty());
+        QVERIFY(!m_host->isActiveWindow());
+        return;
+    }
     QCOMPARE(line()->text(), QStringLiteral("gpjs"));
     QVERIFY(focusInPicker());
 

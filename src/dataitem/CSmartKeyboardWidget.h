@@ -25,7 +25,8 @@ class CCandidateMatcher;
 class CCandidateSet;
 
 /// The keyboard wizard list of the data item edit: a frameless tool window (on Wayland a
-/// tool-tip window with the edit's window as transient parent), 256 pixels wide and 200 high, that lists the candidates whose code or name matches the typed text by substring
+/// tool-tip window with the edit's window as transient parent), 256 pixels wide and 200 high,
+/// that lists the candidates whose code or name matches the typed text by substring
 /// (case-insensitive) or by pinyin initials, in code order, and puts the row whose code was
 /// typed (or else the first row) on the current row.
 ///

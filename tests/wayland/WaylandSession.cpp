@@ -5,10 +5,11 @@
 
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -590,12 +591,13 @@ QPoint toLayout(const QWidget* widget, const QString& title, QPoint local)
 {
     if (local == QPoint(-1, -1))
         local = widget->rect().center();
-    const QWidget* top = widget->window();
     // Relative to the top-level window whose title is given: Qt's own idea of where that
     // window is does not matter, only the difference, which a pop-up's placement keeps.
-    const QWidget* host = top;
-    while (host->windowTitle() != title && host->parentWidget())
-        host = host->parentWidget()->window();
+    const QWidget* host = widget->window();
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isWindow() && top->windowTitle() == title && !top->parentWidget())
+            host = top;
+    }
     const QPoint inHost = widget->mapToGlobal(local) - host->mapToGlobal(QPoint(0, 0));
     return windowRect(title).topLeft() + inHost;
 }
@@ -617,9 +619,28 @@ bool pointAt(const QWidget* widget, const QString& title, QPoint local)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
-    std::fprintf(stderr, "the pointer did not reach %s at (%d, %d)\n",
-                 widget->metaObject()->className(), local.x(), local.y());
+    std::fprintf(stderr,
+                 "the pointer did not reach %s at (%d, %d): the application has it at (%d, %d)"
+                 " of the screen, the widget at (%d, %d), under the pointer: %s\n",
+                 widget->metaObject()->className(), local.x(), local.y(), QCursor::pos().x(),
+                 QCursor::pos().y(), widget->mapToGlobal(local).x(), widget->mapToGlobal(local).y(),
+                 widget->underMouse() ? "yes" : "no");
     return false;
+}
+
+QColor colourAt(const QPoint& layout)
+{
+    const QString path = session()->runtimeDir() + QStringLiteral("/client/picture.png");
+    if (!user::screenshot(path))
+        return QColor();
+    const QImage picture(path);
+    QFile::remove(path);
+    // The picture is in the output's pixels, the point in the layout's.
+    const QRect output = outputRect();
+    if (picture.isNull() || output.width() <= 0)
+        return QColor();
+    const int scale = picture.width() / output.width();
+    return picture.pixelColor(layout * scale);
 }
 
 bool clickAt(const QWidget* widget, const QString& title, QPoint local)

@@ -8,6 +8,7 @@
 // virtual pointer for buttons, sway's IPC to place the pointer), so that the compositor
 // decides, as on a user's desktop, which surface gets the pointer and which the keyboard.
 
+#include <QColor>
 #include <QJsonObject>
 #include <QPoint>
 #include <QRect>
@@ -43,6 +44,8 @@ public:
     QString error() const { return m_error; }
     /// The compositor's socket, an absolute path.
     QString socket() const { return m_socket; }
+    /// The session's own folder (the compositor's runtime folder).
+    QString runtimeDir() const { return m_runtimeDir; }
 
     /// Sends one IPC message of `type` (0: command, 3: outputs, 4: tree); the reply's JSON, or
     /// an empty array when the compositor did not answer.
@@ -115,6 +118,8 @@ QPoint toLayout(const QWidget* widget, const QString& title, QPoint local = QPoi
 /// application sees it there: the compositor's tree may tell a window's new place before the
 /// window is shown there. False when it never does.
 bool pointAt(const QWidget* widget, const QString& title, QPoint local = QPoint(-1, -1));
+/// The colour the output shows at `layout` now (a picture by grim); invalid when grim failed.
+QColor colourAt(const QPoint& layout);
 /// pointAt, then a click of the left button.
 bool clickAt(const QWidget* widget, const QString& title, QPoint local = QPoint(-1, -1));
 } // namespace compositor

@@ -9,10 +9,12 @@
 
 #include <zuvaluation/CInformationTipBtn.h>
 #include <zuvaluation/CRegExpBaseEdit.h>
+#include <zuvaluation/platform/resources/CUiResource.h>
 #include <zuvaluation/platform/widgets/CLineEdit.h>
 #include <zuvaluation/platform/widgets/CMessageTip.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QWindow>
@@ -33,6 +35,25 @@ void settle()
     QTest::qWait(200);
 }
 
+/// Whether the output shows the message tip's background inside its left margin, where the
+/// application has the tip (the tip leaves the margin free of text).
+bool showsTipAt(const QWidget* tip)
+{
+    const QColor background =
+        *utils::CSingletonT<WQ::CUiResource>::instance()->getColor("clr_message_tip_bg");
+    const QPoint probe = compositor::toLayout(tip, kTitle, QPoint(4, tip->height() / 2));
+    QColor seen;
+    const QDeadlineTimer deadline(kTimeout);
+    while (!deadline.hasExpired()) {
+        seen = compositor::colourAt(probe);
+        if (seen == background)
+            return true;
+        QTest::qWait(50);
+    }
+    qWarning() << "at" << probe << "the output shows" << seen << "instead of" << background;
+    return false;
+}
+
 } // namespace
 
 class WaylandTipsTest : public QObject
@@ -51,6 +72,7 @@ private:
 
     std::unique_ptr<QWidget> m_host;
     zuvaluation::CRegExpBaseEdit* m_edit = nullptr;
+    zuvaluation::CRegExpBaseEdit* m_second = nullptr;
     QLineEdit* m_other = nullptr;
     zuvaluation::CInformationTipBtn* m_info = nullptr;
 };
@@ -63,6 +85,9 @@ void WaylandTipsTest::init()
     m_edit = new zuvaluation::CRegExpBaseEdit(3, m_host.get(), true);
     m_edit->setGeometry(20, 20, 240, 28);
     m_edit->setMaxSize(4);
+    m_second = new zuvaluation::CRegExpBaseEdit(4, m_host.get(), true);
+    m_second->setGeometry(200, 160, 240, 28);
+    m_second->setMaxSize(2);
     m_other = new QLineEdit(m_host.get());
     m_other->setGeometry(20, 70, 240, 28);
     m_info = new zuvaluation::CInformationTipBtn(m_host.get());
@@ -125,6 +150,24 @@ void WaylandTipsTest::messageTipKeepsTheKeyboard()
     QTRY_COMPARE_WITH_TIMEOUT(line->text(), QStringLiteral("abcd"), kTimeout);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(line));
     QCOMPARE(QApplication::activeWindow(), m_host.get());
+    // The compositor shows the tip where the application put it.
+    QVERIFY(showsTipAt(tip));
+
+    // Another edit's message while the tip is open moves the tip to that edit.
+    QLineEdit* second = m_second->getLineEdit();
+    QVERIFY(compositor::clickAt(second, kTitle));
+    QTRY_VERIFY_WITH_TIMEOUT(second->hasFocus(), kTimeout);
+    wayland::user::type("xyz");
+    QTRY_COMPARE_WITH_TIMEOUT(WQ::CMessageTip::shownCount(), 2, kTimeout);
+    QCOMPARE(WQ::CMessageTip::lastTip().text, QStringLiteral("长度不能超过2个字符"));
+    QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), kTimeout);
+    QCOMPARE(tip->mapToGlobal(QPoint(0, 0)) - second->mapToGlobal(QPoint(0, 0)),
+             QPoint(0, second->height() + 1));
+    QVERIFY(QTest::qWaitForWindowExposed(tip, kTimeout));
+    QVERIFY(showsTipAt(tip));
+    QCOMPARE(m_second->getText(), QStringLiteral("xy"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second));
+    QCOMPARE(compositor::focusedTitle(), kTitle);
 }
 
 void WaylandTipsTest::informationTipFollowsThePointer()

@@ -63,8 +63,8 @@ public:
             pos.setY(
                 std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() - height())));
         }
+        attachTo(anchor->window(), pos);
         move(pos);
-        attachTo(anchor->window());
         // A tool-tip window stays above the others by itself; no raise() needed.
         show();
         m_timer.start(std::max(1, seconds) * 1000);
@@ -73,15 +73,18 @@ public:
 private:
     /// Makes `owner` the tip's transient parent: a Wayland compositor places the tip relative
     /// to it and never gives it the keyboard; without one, the tip would be placed as a
-    /// window of its own. The parent of a shown tip cannot change, so it is hidden first.
-    void attachTo(QWidget* owner)
+    /// window of its own. A shown Wayland pop-up keeps its parent and its place, so for
+    /// another of either it is hidden first and mapped anew.
+    void attachTo(QWidget* owner, const QPoint& pos)
     {
         QWindow* parent = owner ? owner->windowHandle() : nullptr;
         create();
         QWindow* handle = windowHandle();
-        if (!handle || !parent || handle->transientParent() == parent)
+        if (!handle || !parent)
             return;
-        if (isVisible())
+        const bool moved = pos != this->pos() || handle->transientParent() != parent;
+        if (isVisible() && moved
+            && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
             hide();
         handle->setTransientParent(parent);
     }

@@ -571,10 +571,19 @@ bool moveWindow(const QString& title, const QPoint& layout)
     const QJsonObject node = windowNode(title);
     if (node.isEmpty())
         return false;
-    return session()->command(QStringLiteral("[con_id=%1] move position %2 %3")
+    return session()->command(QStringLiteral("[con_id=%1] move absolute position %2 %3")
                                   .arg(node.value("id").toInt())
                                   .arg(layout.x())
                                   .arg(layout.y()));
+}
+
+bool commandOn(const QString& title, const QString& text)
+{
+    const QJsonObject node = windowNode(title);
+    if (node.isEmpty())
+        return false;
+    return session()->command(
+        QStringLiteral("[con_id=%1] %2").arg(node.value("id").toInt()).arg(text));
 }
 
 QRect outputRect()

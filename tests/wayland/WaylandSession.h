@@ -106,6 +106,8 @@ QRect windowRect(const QString& title);
 /// The title of the window that has the keyboard focus, as the compositor sees it; empty when
 /// none of this process's windows has it.
 QString focusedTitle();
+/// Runs a sway command on the window with this title (`[con_id=N] text`).
+bool commandOn(const QString& title, const QString& text);
 /// Moves the window with this title so that its content starts at `layout`.
 bool moveWindow(const QString& title, const QPoint& layout);
 /// The size of the compositor's first output in layout coordinates (after its scale).

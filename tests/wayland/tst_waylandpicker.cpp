@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void listFollowsTheMovedWindow();
     void listFollowsTheEditMovedInItsWindow();
     void listNearTheLowerEdge();
+    void listNearTheLowerEdgeOfAnotherScreen();
     void listAtScaleTwo();
 
 private:
@@ -475,6 +477,39 @@ void WaylandPickerTest::listNearTheLowerEdge()
     QCOMPARE(list, edit + QPoint(0, 2 - 5 - m_list->height()));
     QVERIFY(screen.contains(QRect(list, m_list->size())));
     // And it is really there: a click on its second row chooses it.
+    clickRow(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
+    settle();
+    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QVERIFY(focusInPicker());
+}
+
+void WaylandPickerTest::listNearTheLowerEdgeOfAnotherScreen()
+{
+    // A second, lower screen right of the first, and the window at its top-left corner: the
+    // list keeps inside the window's own screen, though Qt places every window at the first
+    // screen's corner.
+    wayland::WaylandSession* s = wayland::session();
+    QVERIFY(s->command(QStringLiteral("create_output")));
+    QVERIFY(s->command(QStringLiteral("output HEADLESS-2 mode 1280x500 position 1280 0")));
+    m_host->resize(560, 400);
+    m_picker->setGeometry(20, 300, 320, 28);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get(), kTimeout));
+    QTRY_VERIFY_WITH_TIMEOUT(compositor::windowRect(kTitle).isValid(), kTimeout);
+    QVERIFY(compositor::commandOn(kTitle, QStringLiteral("move container to output HEADLESS-2")));
+    QVERIFY(compositor::moveWindow(kTitle, QPoint(1280, 0)));
+    QTRY_COMPARE_WITH_TIMEOUT(compositor::windowRect(kTitle).topLeft(), QPoint(1280, 0), kTimeout);
+    QVERIFY(compositor::commandOn(kTitle, QStringLiteral("focus")));
+    QTRY_COMPARE_WITH_TIMEOUT(compositor::focusedTitle(), kTitle, kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(m_host->isActiveWindow(), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_host->windowHandle()->screen()->size(), QSize(1280, 500), kTimeout);
+
+    openAndType("gpjs");
+    QVERIFY(QTest::qWaitForWindowExposed(m_list, kTimeout));
+    const QPoint edit = compositor::toLayout(line(), kTitle, QPoint(0, 0));
+    const QPoint list = compositor::toLayout(m_list, kTitle, QPoint(0, 0));
+    QCOMPARE(list, edit + QPoint(0, 2 - 5 - m_list->height()));
     clickRow(1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();

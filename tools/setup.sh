@@ -30,13 +30,16 @@ packages=(
   libboost-dev liblog4cxx-dev
   fonts-wqy-microhei unicode-data bzip2 doxygen
   xvfb openbox libx11-dev libxtst-dev
+  sway wtype grim libwayland-dev libwayland-bin
 )
 case "$qt" in
-  5) packages+=(qtbase5-dev qtbase5-private-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools)
+  5) packages+=(qtbase5-dev qtbase5-private-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
+                qtwayland5)
      suffix= ;;
   # Qt 6's UiTools package asks for Qt6OpenGL's CMake files, which qt6-base-dev leaves out.
   6) packages+=(qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-5compat-dev qt6-tools-dev
-                qt6-tools-dev-tools qt6-l10n-tools qt6-documentation-tools libqt6opengl6-dev)
+                qt6-tools-dev-tools qt6-l10n-tools qt6-documentation-tools libqt6opengl6-dev
+                qt6-wayland)
      suffix=-qt6 ;;
   *) echo "error: QT_MAJOR_VERSION must be 5 or 6, not '$qt'" >&2; exit 2 ;;
 esac

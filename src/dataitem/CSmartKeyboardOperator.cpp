@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <limits>
+#include <optional>
 
 namespace zuvaluation {
 
@@ -176,7 +178,8 @@ bool CSmartKeyboardOperator::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Hide) {
         for (int i = 0; i < m_widgets.size() && i < m_shown.size(); ++i) {
-            if (m_widgets[i] && watched == m_widgets[i] && m_shown[i]) {
+            if (m_widgets[i] && watched == m_widgets[i] && m_shown[i]
+                && !m_widgets[i]->isRemapping()) {
                 m_shown[i] = false;
                 if (!isAnyWidgetShown())
                     unwatchParents();
@@ -277,8 +280,8 @@ void CSmartKeyboardOperator::showKeyboardWidget(int index, QPoint origin, QStrin
         below = global;
         anchor.setY(global.y() - m_pLineEdit->height());
     }
-    if (const QScreen* screen = screenOf(p)) {
-        const QRect r = screen->availableGeometry();
+    if (const std::optional<QRect> area = availableArea(p)) {
+        const QRect r = *area;
         if (w + p.x() > r.right())
             p.setX(r.right() - w);
         if (p.x() < r.left())
@@ -293,6 +296,21 @@ void CSmartKeyboardOperator::showKeyboardWidget(int index, QPoint origin, QStrin
             p.setY(r.top());
     }
     list->showList(p, text, bShowAll);
+}
+
+std::optional<QRect> CSmartKeyboardOperator::availableArea(const QPoint& point) const
+{
+    // A Wayland client is told which screen its window is on, never where on it: Qt takes the
+    // window to be at the top-left corner of the global space. The area is then the window's
+    // own screen, laid from there, not whichever screen that corner belongs to.
+    if (m_pLineEdit && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        const QWidget* window = m_pLineEdit->window();
+        if (const QWindow* handle = window->windowHandle(); handle && handle->screen())
+            return QRect(window->mapToGlobal(QPoint(0, 0)), handle->screen()->availableSize());
+    }
+    if (const QScreen* screen = screenOf(point))
+        return screen->availableGeometry();
+    return std::nullopt;
 }
 
 void CSmartKeyboardOperator::hideKeyboardWidget(int index)

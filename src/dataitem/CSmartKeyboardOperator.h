@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 class QEvent;
 class QLineEdit;
@@ -76,6 +79,8 @@ protected:
 
 private:
     void pressedOn(QObject* target);
+    /// The screen area a list shown at `point` must stay inside; none without screens.
+    std::optional<QRect> availableArea(const QPoint& point) const;
 
     // Guarded pointers: a list or an ancestor deleted while registered reads as null instead of
     // dangling.

@@ -10,15 +10,26 @@
 #include <zuvaluation/platform/widgets/CStyleSheetCenter.h>
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
 
 namespace zuvaluation {
+
+namespace {
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
 
 CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
     : ISmartKeyboardWidget(1, parent)
@@ -27,7 +38,13 @@ CSmartKeyboardWidget::CSmartKeyboardWidget(QWidget* parent)
     resize(256, 200);
     setFocusPolicy(Qt::NoFocus);
     setFixedHeight(200);
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // On Wayland a tool window is a top-level that the compositor places where it likes and
+    // gives the keyboard to, whatever the flags say. A tool-tip window with a transient parent
+    // becomes a pop-up placed relative to that parent, moved with it, and never focused.
+    if (onWayland())
+        setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    else
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     // The pop-up must not take the activation from the window being typed in, neither when it
     // shows nor when it is clicked: an activated list takes the focus from the edit, whose
     // focus-out then refuses the typed text before the click commits the row. Without the flag
@@ -67,8 +84,22 @@ void CSmartKeyboardWidget::showList(QPoint pos, QString qsText, bool bShowAll)
 {
     refill(qsText, bShowAll);
     move(pos);
+    if (!isVisible() && onWayland())
+        attachToEditWindow();
     show();
     raise();
+}
+
+void CSmartKeyboardWidget::attachToEditWindow()
+{
+    // The parent of a Wayland pop-up is fixed when it is mapped: set before every first show,
+    // as the edit may have moved into another window since the last one.
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->windowHandle())
+        return;
+    create();
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(owner->windowHandle());
 }
 
 void CSmartKeyboardWidget::refill(const QString& qsText, bool bShowAll)
@@ -162,6 +193,11 @@ void CSmartKeyboardWidget::doItemsLayout()
 void CSmartKeyboardWidget::moveOffset(QPoint offset)
 {
     move(pos() + offset);
+    // A Wayland pop-up keeps the place it was mapped at: it moves by being mapped anew. (The
+    // compositor moves it along with its window by itself; this is for the edit moving inside
+    // the window.)
+    if (onWayland())
+        remap();
     raise();
 }
 

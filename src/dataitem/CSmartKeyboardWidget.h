@@ -24,8 +24,9 @@ class CCandidateItem;
 class CCandidateMatcher;
 class CCandidateSet;
 
-/// The keyboard wizard list of the data item edit: a frameless tool window, 256 pixels wide and
-/// 200 high, that lists the candidates whose code or name matches the typed text by substring
+/// The keyboard wizard list of the data item edit: a frameless tool window (on Wayland a
+/// tool-tip window with the edit's window as transient parent), 256 pixels wide and 200 high,
+/// that lists the candidates whose code or name matches the typed text by substring
 /// (case-insensitive) or by pinyin initials, in code order, and puts the row whose code was
 /// typed (or else the first row) on the current row.
 ///
@@ -70,6 +71,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    /// Makes the edit's window the list's transient parent (Wayland places the list by it).
+    void attachToEditWindow();
     void refill(const QString& qsText, bool bShowAll);
     /// Turns the rows into `rows` of the candidate set they already show, reusing rows.
     void refillInPlace(const std::vector<int>& rows);

@@ -45,6 +45,16 @@ QString ISmartKeyboardWidget::currentData() const
     return data.toString();
 }
 
+void ISmartKeyboardWidget::remap()
+{
+    if (!isVisible())
+        return;
+    m_bRemapping = true;
+    hide();
+    show();
+    m_bRemapping = false;
+}
+
 bool ISmartKeyboardWidget::event(QEvent* event)
 {
     // The one event that ends the object itself is not counted: nothing may follow it.

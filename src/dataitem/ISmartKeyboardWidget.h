@@ -42,6 +42,9 @@ public:
     /// Whether the list is inside the handling of one of its own events (a click being
     /// reported): whoever deletes it then must let that handling end first.
     bool isBusy() const { return m_nEventDepth > 0; }
+    /// Whether the list is being hidden only to be shown again at once (a Wayland pop-up moves
+    /// so): whoever counts it as shown goes on counting it.
+    bool isRemapping() const { return m_bRemapping; }
 
 Q_SIGNALS:
     /// Declared for hosts; the library never emits it.
@@ -54,6 +57,9 @@ protected Q_SLOTS:
     void onItemClicked(QListWidgetItem* item);
 
 protected:
+    /// Hides the shown list and shows it again where it now is, counting as shown throughout.
+    void remap();
+
     bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     /// A release beside the rows closes the list as a click on a row does; QListWidget itself
@@ -63,6 +69,7 @@ protected:
 private:
     int m_nID;
     int m_nEventDepth = 0;
+    bool m_bRemapping = false;
 };
 
 } // namespace zuvaluation

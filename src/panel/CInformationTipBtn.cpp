@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace zuvaluation {
 
@@ -45,6 +46,13 @@ CInformationTipWidget::~CInformationTipWidget()
 {
     delete m_pBackground;
     m_pBackground = nullptr;
+}
+
+void CInformationTipWidget::attachTo(QWindow* owner)
+{
+    create();
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(owner);
 }
 
 void CInformationTipWidget::paintEvent(QPaintEvent*)
@@ -115,6 +123,10 @@ void CInformationTipBtn::showWidget()
     if (!m_pTipWidget)
         return;
     m_pTipWidget->move(mapToGlobal(QPoint(width(), height())));
+    // A Wayland compositor places a tip by its transient parent and keeps the keyboard where
+    // it is; the button's window is fixed as that parent before the tip is mapped.
+    if (!m_pTipWidget->isVisible())
+        m_pTipWidget->attachTo(window()->windowHandle());
     m_pTipWidget->show();
     m_pTipWidget->raise();
 }

@@ -6,6 +6,7 @@
 #include <zuvaluation/platform/widgets/CBaseWidget.h>
 
 class QPaintEvent;
+class QWindow;
 
 namespace WQ {
 class CJiuGongImage;
@@ -25,6 +26,9 @@ public:
 
     /// The widget showing the explanatory text.
     WQ::CSimpleTextWidget* textWidget() const { return m_pText; }
+    /// Makes `owner` the tip's transient parent, by which a Wayland compositor places it.
+    /// Takes effect at the next show.
+    void attachTo(QWindow* owner);
 
 protected:
     /// Draws the nine-grid background over the whole tip; the text paints itself on top.

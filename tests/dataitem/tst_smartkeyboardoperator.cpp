@@ -89,6 +89,14 @@ struct Setup
     CountingOperator op;
 };
 
+/// The list with its re-mapping (how a Wayland pop-up moves) opened for tests.
+class RemappingList : public CSmartKeyboardWidget
+{
+public:
+    using CSmartKeyboardWidget::CSmartKeyboardWidget;
+    using CSmartKeyboardWidget::remap;
+};
+
 QRect available(const QWidget* widget)
 {
     return QGuiApplication::screenAt(widget->mapToGlobal(QPoint(0, 0)))->availableGeometry();
@@ -118,6 +126,7 @@ private Q_SLOTS:
     void listFollowsTheMovedWindow();
     void listFollowsAnEditMovedByItsParent();
     void hideWhileTheListIsTheActiveWindow();
+    void listMappedAnewStillCountsAsShown();
     void clickOnRowCommits();
     void unknownListIdentifierDoesNothing();
     void withoutLineEditNothingIsShown();
@@ -364,6 +373,39 @@ void SmartKeyboardOperatorTest::listFollowsAnEditMovedByItsParent()
     QCOMPARE(s.list->pos(), before + QPoint(5, -3));
     s.inner->move(s.inner->pos() + QPoint(-2, 4));
     QCOMPARE(s.list->pos(), before + QPoint(3, 1));
+}
+
+void SmartKeyboardOperatorTest::listMappedAnewStillCountsAsShown()
+{
+    QWidget window;
+    window.setGeometry(100, 100, 200, 60);
+    auto* edit = new QLineEdit(&window);
+    edit->setGeometry(10, 10, 150, 24);
+    auto* list = new RemappingList(&window);
+    list->setDatas(candidatesOf({"A1|one", "A2|two", "B3"}));
+    KeyRecorder recorder;
+    edit->installEventFilter(&recorder);
+    CSmartKeyboardOperator op(nullptr);
+    op.setLineEdit(edit);
+    op.addKeyboardWidget(list);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    op.showKeyboardWidgets(false);
+    QVERIFY(list->isVisible());
+
+    // Hidden and shown again in one go: still the open list, which takes the arrow keys.
+    list->remap();
+    QVERIFY(list->isVisible());
+    QVERIFY(op.isShown());
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(recorder.keys.isEmpty());
+
+    // A plain hide still closes it for the operator.
+    list->hide();
+    QVERIFY(!op.isShown());
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(recorder.keys, QList<int>{Qt::Key_Down});
 }
 
 void SmartKeyboardOperatorTest::hideWhileTheListIsTheActiveWindow()

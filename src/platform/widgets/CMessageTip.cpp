@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace WQ {
 
@@ -62,6 +63,7 @@ public:
             pos.setY(
                 std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() - height())));
         }
+        attachTo(anchor->window(), pos);
         move(pos);
         // A tool-tip window stays above the others by itself; no raise() needed.
         show();
@@ -69,6 +71,24 @@ public:
     }
 
 private:
+    /// Makes `owner` the tip's transient parent: a Wayland compositor places the tip relative
+    /// to it and never gives it the keyboard; without one, the tip would be placed as a
+    /// window of its own. A shown Wayland pop-up keeps its parent and its place, so for
+    /// another of either it is hidden first and mapped anew.
+    void attachTo(QWidget* owner, const QPoint& pos)
+    {
+        QWindow* parent = owner ? owner->windowHandle() : nullptr;
+        create();
+        QWindow* handle = windowHandle();
+        if (!handle || !parent)
+            return;
+        const bool moved = pos != this->pos() || handle->transientParent() != parent;
+        if (isVisible() && moved
+            && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            hide();
+        handle->setTransientParent(parent);
+    }
+
     QLabel* m_label;
     QTimer m_timer;
 };

@@ -24,9 +24,15 @@
 //   --hanyu-pinyin     also take kHanyuPinyin readings
 //   --output FILE      where to write the table (default: standard output)
 //   --check FILE       compare the table with FILE; exit 1 and show the first difference
+//   --syllables-output FILE, --syllables-check FILE
+//                      the same for the second table, the toneless syllables of every reading
+//                      (src/platform/pinyin/PinyinSyllables.cpp), from the same fields, overrides
+//                      and variant rule
 //
 // Exit codes: 0 done (and equal under --check), 1 bad data, bad usage or a difference, 77 an
 // input file or bzip2 is missing (the regeneration test skips then).
+
+#include "syllable_table.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -112,25 +118,33 @@ uint parseCodePoint(const QString& text, const QString& where)
 
 struct CReadings
 {
-    std::map<uint, quint32> masks; // code point -> initials
-    int simplifiedTaken = 0;       // traditional characters that gained from a simplified form
-    QString version;               // "15.0.0"
-    QString date;                  // the Date: header line
-    QString copyright;             // the © line
+    std::map<uint, quint32> masks;               // code point -> initials
+    std::map<uint, std::set<QString>> syllables; // code point -> toneless syllables
+    int simplifiedTaken = 0;          // traditional characters that gained from a simplified form
+    int simplifiedSyllablesTaken = 0; // the same for the syllables
+    QString version;                  // "15.0.0"
+    QString date;                     // the Date: header line
+    QString copyright;                // the © line
 };
 
 /// Adds the initials of a Unihan field value: space-separated entries, each optionally prefixed
 /// by dictionary locations ("0442.080:háng"), kHanyuPinyin listing several readings after one
 /// colon separated by commas, kHanyuPinlu following each reading with its count ("r(3254)").
-quint32 valueMask(const QString& value, const QString& where)
+/// Also adds the readings' toneless syllables to `syllables`.
+quint32 valueMask(const QString& value, const QString& where, std::set<QString>& syllables)
 {
     quint32 mask = 0;
     const QStringList entries = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& entry : entries) {
         const QString readings =
             entry.mid(entry.lastIndexOf(QLatin1Char(':')) + 1).section(QLatin1Char('('), 0, 0);
-        for (const QString& reading : readings.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        for (const QString& reading : readings.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             mask |= initialBit(reading, where);
+            const QString syllable = typedSyllable(reading);
+            if (syllable.isEmpty())
+                fail(QStringLiteral("%1: reading \"%2\" is not pinyin").arg(where, reading));
+            syllables.insert(syllable);
+        }
     }
     if (mask == 0)
         fail(QStringLiteral("%1: no reading in \"%2\"").arg(where, value));
@@ -184,7 +198,7 @@ void readUnihan(const QByteArray& data, const QString& name, const QStringList& 
     const CHeader header = forEachUnihanLine(
         data, name, [&](uint cp, const QString& field, const QString& value, const QString& where) {
             if (fields.contains(field))
-                out.masks[cp] |= valueMask(value, where);
+                out.masks[cp] |= valueMask(value, where, out.syllables[cp]);
         });
     out.version = header.version;
     out.date = header.date;
@@ -198,6 +212,7 @@ void readUnihan(const QByteArray& data, const QString& name, const QStringList& 
 void addSimplifiedInitials(const QByteArray& data, const QString& name, CReadings& out)
 {
     std::map<uint, quint32> added;
+    std::map<uint, std::set<QString>> addedSyllables;
     const CHeader header = forEachUnihanLine(
         data, name, [&](uint cp, const QString& field, const QString& value, const QString& where) {
             if (field != QLatin1String("kSimplifiedVariant"))
@@ -206,8 +221,11 @@ void addSimplifiedInitials(const QByteArray& data, const QString& name, CReading
             for (const QString& target : targets) {
                 const auto found =
                     out.masks.find(parseCodePoint(target.section(QLatin1Char('<'), 0, 0), where));
-                if (found != out.masks.end())
+                if (found != out.masks.end()) {
                     added[cp] |= found->second;
+                    const std::set<QString>& from = out.syllables[found->first];
+                    addedSyllables[cp].insert(from.begin(), from.end());
+                }
             }
         });
     if (header.version != out.version)
@@ -218,6 +236,13 @@ void addSimplifiedInitials(const QByteArray& data, const QString& name, CReading
         if ((mask | entry.second) != mask)
             ++out.simplifiedTaken;
         mask |= entry.second;
+    }
+    for (const auto& entry : addedSyllables) {
+        std::set<QString>& own = out.syllables[entry.first];
+        const size_t before = own.size();
+        own.insert(entry.second.begin(), entry.second.end());
+        if (own.size() != before)
+            ++out.simplifiedSyllablesTaken;
     }
 }
 
@@ -239,7 +264,8 @@ int readOverrides(const QString& path, CReadings& out)
         const QString readings = line.section(QLatin1Char(' '), 1);
         if (readings.isEmpty())
             fail(QStringLiteral("%1: expected a code point and its readings").arg(where));
-        out.masks[parseCodePoint(cpText, where)] |= valueMask(readings, where);
+        const uint cp = parseCodePoint(cpText, where);
+        out.masks[cp] |= valueMask(readings, where, out.syllables[cp]);
         ++count;
     }
     return count;
@@ -386,6 +412,13 @@ bool sameAs(const QByteArray& generated, const QString& path)
     return false;
 }
 
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        fail(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -413,7 +446,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption checkOption(QStringLiteral("check"),
                                          QStringLiteral("Fail when the table differs from file."),
                                          QStringLiteral("file"));
-    parser.addOptions({variantsOption, overridesOption, hanyuOption, outputOption, checkOption});
+    const QCommandLineOption syllablesOutputOption(
+        QStringLiteral("syllables-output"), QStringLiteral("Output file of the syllable table."),
+        QStringLiteral("file"));
+    const QCommandLineOption syllablesCheckOption(
+        QStringLiteral("syllables-check"),
+        QStringLiteral("Fail when the syllable table differs from file."), QStringLiteral("file"));
+    parser.addOptions({variantsOption, overridesOption, hanyuOption, outputOption, checkOption,
+                       syllablesOutputOption, syllablesCheckOption});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
@@ -442,15 +482,27 @@ int main(int argc, char* argv[])
         const QByteArray text =
             render(readings, buildTable(readings.masks), fields, withVariants, withOverrides);
 
-        if (parser.isSet(outputOption)) {
-            QFile file(parser.value(outputOption));
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                || file.write(text) != text.size())
-                fail(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
-        } else if (!parser.isSet(checkOption)) {
+        if (parser.isSet(outputOption))
+            writeFile(parser.value(outputOption), text);
+        else if (!parser.isSet(checkOption)) {
             std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
         }
-        if (parser.isSet(checkOption) && !sameAs(text, parser.value(checkOption)))
+        bool same = !parser.isSet(checkOption) || sameAs(text, parser.value(checkOption));
+
+        CSyllableSource source;
+        source.version = readings.version;
+        source.date = readings.date;
+        source.copyright = readings.copyright;
+        source.fields = fields;
+        source.withVariants = withVariants;
+        source.withOverrides = withOverrides;
+        source.simplifiedTaken = readings.simplifiedSyllablesTaken;
+        const QByteArray syllables = renderSyllableTable(readings.syllables, source);
+        if (parser.isSet(syllablesOutputOption))
+            writeFile(parser.value(syllablesOutputOption), syllables);
+        if (parser.isSet(syllablesCheckOption))
+            same = sameAs(syllables, parser.value(syllablesCheckOption)) && same;
+        if (!same)
             return 1;
     } catch (const CFailure& failure) {
         std::fprintf(stderr, "pinyin_table_gen: %s%s\n", qPrintable(failure.message),

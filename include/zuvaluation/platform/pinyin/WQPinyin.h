@@ -175,4 +175,82 @@ private:
     quint64 m_offered = 0; ///< bits 0-25: letters A-Z, bits 26-35: digits 0-9
 };
 
+// Full and mixed pinyin: isInByPinyin(text, typed)
+// -------------------------------------------------
+// Beside the initials, the typed letters may spell the syllables themselves, whole or begun:
+// "yinhang", "yinh", "yhang", "yh" and "yinha" all find 银行.
+// 1. Each character of the text offers a set of pieces, on its own, whatever its neighbours:
+//    - a Chinese character offers every non-empty beginning of every one of its readings'
+//      syllables, without tones: 行 (háng, xíng, hàng, héng) offers h, ha, han, hang, x, xi,
+//      xin, xing, he, ...; so its initials are pieces too. The readings are those the initials
+//      come from (the same fields, overrides and traditional-from-simplified rule: 銀 offers
+//      yin). ü is typed v (绿 lǜ: "lv"); after j, q, x and y, where pinyin writes it u, it is
+//      typed u (去 qù: "qu", 雪 xuě: "xue");
+//    - an ASCII letter or digit, or its full-width form, offers itself, as in isInByPy;
+//    - every other character offers nothing and is passed over, as in isInByPy.
+// 2. The typed text, letters and digits only (case-insensitive, full-width folded), matches
+//    when it can be cut into pieces, in order, one piece from each of consecutive offering
+//    characters of the text. "中国银行" matches "yinhang", "guoyin", "zgyh", "zhongguoy";
+//    "银行" matches "yinxing" (行 xíng) and "yxing" too, but not "yinhanga" (no third
+//    character), "inhang" (i begins no syllable of 银) or "yinhg" (hg begins none of 行).
+//    "A股行情" matches "agu", "aguhangq"; "100股" matches "00gu".
+// 3. Typed text with anything but letters and digits never matches; empty typed text matches
+//    every text.
+// Whatever isInByPy accepts, isInByPinyin accepts. Matches shrink as letters are typed at the
+// END (a beginning of a match matches), but a part from the middle need not: "yinhang"
+// matches 银行, "nhang" does not.
+//
+// For many texts and one typed text, prepare a CPinyinSpellingQuery once; for a list filtered
+// on every keystroke, keep each text's pinyinSpellingOffer() to refuse most texts before
+// matching them.
+
+/// True when `typed` can be cut into pieces that the consecutive characters of `text` offer,
+/// each a character's initial or a beginning of one of its syllables (the rule above). Empty
+/// `typed` gives true; `typed` with anything but letters and digits gives false.
+bool isInByPinyin(const QString& text, const QString& typed);
+
+/// What a text offers to the full-pinyin match, for whoever refuses texts before matching.
+struct CPinyinSpellingOffer
+{
+    /// Every symbol of every piece (bits as in CPinyinInitials::offered()).
+    quint64 symbols = 0;
+    /// symbolPairBits() of every two symbols that may follow each other in a typed text that
+    /// matches: neighbours inside a syllable, and any letter of a character's syllables before
+    /// the first symbol of the next offering character's pieces.
+    quint64 pairs = 0;
+};
+
+/// The symbols and pairs `text` offers to isInByPinyin; a typed text with a symbol or a pair
+/// of adjacent symbols missing here cannot match it.
+CPinyinSpellingOffer pinyinSpellingOffer(const QString& text);
+
+/// Typed text prepared once for many isInByPinyin tests.
+class CPinyinSpellingQuery
+{
+public:
+    /// Prepares `typed`: its letters and digits are lower-cased and full-width ones folded.
+    explicit CPinyinSpellingQuery(const QString& typed);
+
+    /// False when the typed text has a character that is not a letter or digit.
+    bool isValid() const { return m_valid; }
+    /// True when nothing was typed.
+    bool isEmpty() const { return m_valid && m_symbols.isEmpty(); }
+    /// Every typed symbol (bits as in CPinyinInitials::offered()); 0 when not valid.
+    quint64 required() const { return m_required; }
+    /// symbolPairBits() of every two adjacent typed symbols; 0 when not valid.
+    quint64 requiredPairs() const { return m_requiredPairs; }
+
+    /// Same result as isInByPinyin(text, typed).
+    bool matches(const QString& text) const;
+
+private:
+    bool matchesLong(const QString& text) const;
+
+    QVarLengthArray<quint8, 32> m_symbols;           ///< symbol numbers, 0-25 a-z, 26-35 0-9
+    std::array<quint64, kSymbolCount> m_positions{}; ///< bit j: typed[j] is that symbol
+    quint64 m_required = 0;
+    quint64 m_requiredPairs = 0;
+    bool m_valid = true;
+};
+
 } // namespace WQ

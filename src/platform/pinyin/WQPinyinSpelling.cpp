@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+// Full and mixed pinyin (isInByPinyin): the typed letters cut into beginnings of syllables.
+
+#include <zuvaluation/platform/pinyin/WQPinyin.h>
+
+#include "pinyin/PinyinSyllables.h"
+
+#include <QtAlgorithms>
+
+#include <vector>
+
+namespace WQ {
+
+namespace {
+
+using pinyinsyllables::kSyllables;
+using pinyinsyllables::syllablesOf;
+
+constexpr int kNoSymbol = -1;
+constexpr int kFirstDigit = 26;
+/// Typed texts up to this length keep one bit per typed position in a 64-bit word (bit m, past
+/// the last typed character, says that all of it was used).
+constexpr int kMaxBitParallel = 63;
+
+/// The letter or digit that a UTF-16 unit stands for (full-width folded), or kNoSymbol.
+inline int symbolOf(char32_t c)
+{
+    if (c >= 0xFF10 && c <= 0xFF5A)
+        c -= 0xFEE0;
+    if (c >= U'A' && c <= U'Z')
+        return int(c - U'A');
+    if (c >= U'a' && c <= U'z')
+        return int(c - U'a');
+    if (c >= U'0' && c <= U'9')
+        return kFirstDigit + int(c - U'0');
+    return kNoSymbol;
+}
+
+/// What one character of a text offers: a symbol of its own, a syllable list, or the initials
+/// alone (a character the syllable table lacks); nothing when all three are empty.
+struct COffer
+{
+    int symbol = kNoSymbol;
+    const quint16* syllables = nullptr; ///< count first, then syllable numbers
+    quint32 initials = 0;
+
+    bool isEmpty() const { return symbol == kNoSymbol && !syllables && !initials; }
+};
+
+inline COffer offerOf(char32_t cp)
+{
+    COffer offer;
+    if (cp < 0x80 || (cp >= 0xFF10 && cp <= 0xFF5A)) {
+        offer.symbol = symbolOf(cp);
+        return offer;
+    }
+    offer.syllables = syllablesOf(cp);
+    if (!offer.syllables)
+        offer.initials = pinyinInitialMask(cp);
+    return offer;
+}
+
+/// Calls `f(offer)` for each character of `text` that offers something, a surrogate pair being
+/// one character; stops early and returns true when `f` does.
+template <typename F>
+inline bool forEachOffer(const QString& text, F f)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        char32_t cp = *p++;
+        if (QChar::isHighSurrogate(cp) && p < end && QChar::isLowSurrogate(*p))
+            cp = QChar::surrogateToUcs4(static_cast<char16_t>(cp), *p++);
+        const COffer offer = offerOf(cp);
+        if (!offer.isEmpty() && f(offer))
+            return true;
+    }
+    return false;
+}
+
+inline const char* syllableText(quint16 id)
+{
+    return kSyllables[id];
+}
+
+inline quint64 pairBits(int first, int second)
+{
+    return kSymbolPairBits[static_cast<size_t>(first * kSymbolCount + second)];
+}
+
+} // namespace
+
+bool isInByPinyin(const QString& text, const QString& typed)
+{
+    return CPinyinSpellingQuery(typed).matches(text);
+}
+
+CPinyinSpellingOffer pinyinSpellingOffer(const QString& text)
+{
+    CPinyinSpellingOffer out;
+    quint64 previousLetters = 0; // every symbol of the previous character's pieces
+    forEachOffer(text, [&](const COffer& offer) {
+        quint64 letters = 0; // every symbol of this character's pieces
+        quint64 firsts = 0;  // the first symbol of each of its pieces
+        if (offer.symbol != kNoSymbol) {
+            letters = firsts = quint64(1) << offer.symbol;
+        } else if (offer.syllables) {
+            const int count = offer.syllables[0];
+            for (int k = 1; k <= count; ++k) {
+                const char* s = syllableText(offer.syllables[k]);
+                firsts |= quint64(1) << (s[0] - 'a');
+                for (int i = 0; s[i]; ++i) {
+                    letters |= quint64(1) << (s[i] - 'a');
+                    if (s[i + 1])
+                        out.pairs |= pairBits(s[i] - 'a', s[i + 1] - 'a');
+                }
+            }
+        } else {
+            letters = firsts = offer.initials;
+        }
+        for (quint64 a = previousLetters; a; a &= a - 1)
+            for (quint64 b = firsts; b; b &= b - 1)
+                out.pairs |= pairBits(qCountTrailingZeroBits(a), qCountTrailingZeroBits(b));
+        out.symbols |= letters;
+        previousLetters = letters;
+        return false;
+    });
+    return out;
+}
+
+CPinyinSpellingQuery::CPinyinSpellingQuery(const QString& typed)
+{
+    m_symbols.reserve(typed.size());
+    for (const QChar c : typed) {
+        const int symbol = symbolOf(c.unicode());
+        if (symbol == kNoSymbol) {
+            m_valid = false;
+            m_symbols.clear();
+            m_positions.fill(0);
+            m_required = m_requiredPairs = 0;
+            return;
+        }
+        if (m_symbols.size() < kMaxBitParallel)
+            m_positions[size_t(symbol)] |= quint64(1) << m_symbols.size();
+        if (!m_symbols.isEmpty())
+            m_requiredPairs |= pairBits(m_symbols.at(m_symbols.size() - 1), symbol);
+        m_required |= quint64(1) << symbol;
+        m_symbols.append(static_cast<quint8>(symbol));
+    }
+}
+
+bool CPinyinSpellingQuery::matches(const QString& text) const
+{
+    if (!m_valid)
+        return false;
+    const int m = m_symbols.size();
+    if (m == 0)
+        return true;
+    if (m > kMaxBitParallel)
+        return matchesLong(text);
+
+    // Bit j of `state`: typed[0..j) is used up by the characters before the current one, in a
+    // run that may have begun at any of them (bit 0 is always set). Each syllable moves the
+    // state on by every length of its beginning that the typed text continues with.
+    const quint64 accept = quint64(1) << m;
+    const quint64* const positions = m_positions.data();
+    quint64 state = 1;
+    return forEachOffer(text, [&](const COffer& offer) {
+        quint64 next = 0;
+        if (offer.symbol != kNoSymbol) {
+            next = (state & positions[offer.symbol]) << 1;
+        } else if (offer.syllables) {
+            const int count = offer.syllables[0];
+            for (int k = 1; k <= count; ++k) {
+                const char* s = syllableText(offer.syllables[k]);
+                quint64 at = state; // typed positions where the beginning so far starts
+                for (int i = 0; s[i]; ++i) {
+                    at &= positions[s[i] - 'a'] >> i;
+                    if (!at)
+                        break;
+                    next |= at << (i + 1);
+                }
+            }
+        } else {
+            for (quint32 letters = offer.initials; letters; letters &= letters - 1)
+                next |= (state & positions[qCountTrailingZeroBits(letters)]) << 1;
+        }
+        if (next & accept)
+            return true;
+        state = next | 1;
+        return false;
+    });
+}
+
+bool CPinyinSpellingQuery::matchesLong(const QString& text) const
+{
+    // The same walk with one flag per typed position, for texts too long for a word.
+    const int m = m_symbols.size();
+    std::vector<char> state(size_t(m) + 1, 0), next(size_t(m) + 1, 0);
+    state[0] = 1;
+    return forEachOffer(text, [&](const COffer& offer) {
+        std::fill(next.begin(), next.end(), 0);
+        for (int j = 0; j < m; ++j) {
+            if (!state[size_t(j)])
+                continue;
+            const int t = m_symbols[j];
+            if (offer.symbol != kNoSymbol) {
+                next[size_t(j) + 1] |= char(offer.symbol == t);
+            } else if (offer.syllables) {
+                for (int k = 1; k <= offer.syllables[0]; ++k) {
+                    const char* s = syllableText(offer.syllables[k]);
+                    for (int i = 0; s[i] && j + i < m && m_symbols[j + i] == s[i] - 'a'; ++i)
+                        next[size_t(j + i) + 1] = 1;
+                }
+            } else if (t < kFirstDigit && ((offer.initials >> t) & 1)) {
+                next[size_t(j) + 1] = 1;
+            }
+        }
+        if (next[size_t(m)])
+            return true;
+        state.swap(next);
+        state[0] = 1;
+        return false;
+    });
+}
+
+} // namespace WQ

@@ -185,6 +185,16 @@ void CSmartKeyboardWidget::setDatas(const QMap<QString, QString>& datas)
     m_pMatcher->setCandidates(m_datas);
 }
 
+void CSmartKeyboardWidget::setFullPinyin(bool on)
+{
+    m_pMatcher->setFullPinyin(on);
+}
+
+bool CSmartKeyboardWidget::isFullPinyin() const
+{
+    return m_pMatcher->isFullPinyin();
+}
+
 void CSmartKeyboardWidget::setWhiteList(const QMap<QString, QSet<QString>>& list)
 {
     m_bEnableAll = false;

@@ -190,6 +190,7 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
     m_candidates.reserve(static_cast<size_t>(datas.size()));
     m_symbols.reserve(static_cast<size_t>(datas.size()));
     m_pairs.reserve(static_cast<size_t>(datas.size()));
+    m_spelling.reserve(static_cast<size_t>(datas.size()));
     m_initials.reserve(static_cast<size_t>(datas.size()));
     for (auto it = datas.cbegin(); it != datas.cend(); ++it) {
         CCandidate c;
@@ -231,6 +232,15 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
         m_pairs.push_back(codeOffer.pairs | nameOffer.pairs
                           | pairsOfferedBy(c.codeInitials, m_initials)
                           | (c.nameIsCode ? 0 : pairsOfferedBy(c.nameInitials, m_initials)));
+        WQ::CPinyinSpellingOffer spelling;
+        if (c.codeInitials >= 0)
+            spelling = WQ::pinyinSpellingOffer(c.code);
+        if (!c.nameIsCode && c.nameInitials >= 0) {
+            const WQ::CPinyinSpellingOffer name = WQ::pinyinSpellingOffer(c.name);
+            spelling.symbols |= name.symbols;
+            spelling.pairs |= name.pairs;
+        }
+        m_spelling.push_back(spelling);
         m_firstPartLengths |= lengthBit(c.firstPartLength);
         m_codeLengths |= lengthBit(c.code.size());
         m_candidates.push_back(std::move(c));
@@ -378,6 +388,38 @@ bool CCandidateMatcher::matches(const CCandidate& c, const CQuery& q) const
                || pinyin(c.nameInitials, name, c.foldedNameLength));
 }
 
+template <typename Test>
+void CCandidateMatcher::narrowInto(bool fromPrevious, int count, const Test& test)
+{
+    if (fromPrevious) {
+        m_matches.erase(std::remove_if(m_matches.begin(), m_matches.end(),
+                                       [&test](int i) { return !test(i); }),
+                        m_matches.end());
+    } else {
+        m_matches.clear();
+        for (int i = 0; i < count; ++i)
+            if (test(i))
+                m_matches.push_back(i);
+    }
+}
+
+bool CCandidateMatcher::spells(const CCandidate& c, const WQ::CPinyinSpellingQuery& query) const
+{
+    // A text of plain ASCII letters and digits spells only its own substrings, which the
+    // other tests found already.
+    return (c.codeInitials >= 0 && query.matches(c.code))
+           || (!c.nameIsCode && c.nameInitials >= 0 && query.matches(c.name));
+}
+
+void CCandidateMatcher::setFullPinyin(bool on)
+{
+    if (on == m_bFullPinyin)
+        return;
+    m_bFullPinyin = on;
+    m_qsLastUpper.clear();
+    m_bLastNarrowable = false;
+}
+
 const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool showAll)
 {
     const QString upper = typed.toUpper();
@@ -396,6 +438,9 @@ const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool show
     // Without surrogates the round trip changes nothing and the folded search is exact; then
     // every test that holds for this text held for any part of it.
     const bool narrowable = query.exactFold && roundTrip == upper;
+    // The full-pinyin test keeps its matches only for letters added at the end.
+    const bool narrows =
+        m_bFullPinyin ? upper.startsWith(m_qsLastUpper) : upper.contains(m_qsLastUpper);
     // A text of plain letters and digits needs every one of them among a candidate's symbols,
     // and every two adjacent ones among its pairs. So few candidates hold the pairs that these
     // alone are read in the scan, one stream instead of two; the symbols then only for the few
@@ -409,15 +454,25 @@ const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool show
         return (first[i] & firstRequired) == firstRequired && (symbols[i] & required) == required
                && matches(m_pSet->at(i), query);
     };
-    if (narrowable && m_bLastNarrowable && upper.contains(m_qsLastUpper)) {
-        m_matches.erase(std::remove_if(m_matches.begin(), m_matches.end(),
-                                       [&test](int i) { return !test(i); }),
-                        m_matches.end());
-    } else {
-        m_matches.clear();
-        for (int i = 0; i < count; ++i)
+    if (m_bFullPinyin) {
+        // The same test first, then the full-pinyin test of those it refuses; the offers
+        // refuse most of them unread.
+        const WQ::CPinyinSpellingQuery spelling(roundTrip);
+        const quint64 spellSymbols = spelling.required();
+        const quint64 spellPairs = spelling.requiredPairs();
+        const WQ::CPinyinSpellingOffer* const offers = m_pSet->m_spelling.data();
+        const bool valid = spelling.isValid();
+        const auto full = [&](int i) {
             if (test(i))
-                m_matches.push_back(i);
+                return true;
+            const WQ::CPinyinSpellingOffer& offer = offers[i];
+            return valid && (offer.pairs & spellPairs) == spellPairs
+                   && (offer.symbols & spellSymbols) == spellSymbols
+                   && spells(m_pSet->at(i), spelling);
+        };
+        narrowInto(narrowable && m_bLastNarrowable && narrows, count, full);
+    } else {
+        narrowInto(narrowable && m_bLastNarrowable && narrows, count, test);
     }
     m_qsLastUpper = upper;
     m_bLastNarrowable = narrowable;

@@ -73,6 +73,10 @@ private:
     /// no code has makes no row current without a look at the rows.
     quint64 m_firstPartLengths = 0;
     quint64 m_codeLengths = 0;
+    /// Per candidate, what its code and name offer to the full-pinyin test
+    /// (WQ::pinyinSpellingOffer of the texts that have initials of their own); read only with
+    /// full pinyin on.
+    std::vector<WQ::CPinyinSpellingOffer> m_spelling;
     std::u16string m_folded;                     ///< folded codes and names, back to back
     std::vector<WQ::CPinyinInitials> m_initials; ///< of the codes and names that need them
 };
@@ -89,8 +93,13 @@ bool mapContainsText(const QMap<QString, QString>& datas, const QString& text);
 /// or when, with U the upper-cased typed text and F its UTF-8 round trip, WQ::isInByPy(C, F),
 /// C contains U case-insensitively, WQ::isInByPy(N, F) or N contains U case-insensitively.
 ///
+/// With full pinyin on, a candidate also matches when WQ::isInByPinyin(C, F) or
+/// WQ::isInByPinyin(N, F) holds, after those tests; the rows keep the same order.
+///
 /// Every one of these tests keeps its matches when the typed text grows, so a text that
-/// contains the previous one only re-tests the previous matches.
+/// contains the previous one only re-tests the previous matches; the full-pinyin test keeps
+/// them only when letters are added at the end, so then the text must begin with the previous
+/// one.
 class CCandidateMatcher
 {
 public:
@@ -105,6 +114,11 @@ public:
     /// Whether candidates() would return at once (no preparation is still running).
     bool isReady() const;
 
+    /// Switches the full-pinyin test on or off (off at start); the next match starts afresh.
+    void setFullPinyin(bool on);
+    /// Whether the full-pinyin test is on.
+    bool isFullPinyin() const { return m_bFullPinyin; }
+
     /// The indices (ascending, so in code order) of the candidates that match `typed`.
     const std::vector<int>& match(const QString& typed, bool showAll);
 
@@ -117,6 +131,11 @@ public:
 private:
     struct CQuery;
     bool matches(const CCandidate& candidate, const CQuery& query) const;
+    bool spells(const CCandidate& candidate, const WQ::CPinyinSpellingQuery& query) const;
+    /// Keeps in m_matches the candidates that pass `test`: of the previous matches when
+    /// `fromPrevious`, else of all `count`.
+    template <typename Test>
+    void narrowInto(bool fromPrevious, int count, const Test& test);
 
     /// The set in force, once its preparation has ended.
     mutable std::shared_ptr<const CCandidateSet> m_pSet;
@@ -125,6 +144,7 @@ private:
     std::vector<int> m_matches;
     QString m_qsLastUpper;          ///< the upper-cased text m_matches belongs to
     bool m_bLastNarrowable = false; ///< whether a longer text may start from m_matches
+    bool m_bFullPinyin = false;
 };
 
 } // namespace zuvaluation

@@ -237,8 +237,8 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
             spelling = WQ::pinyinSpellingOffer(c.code);
         if (!c.nameIsCode && c.nameInitials >= 0) {
             const WQ::CPinyinSpellingOffer name = WQ::pinyinSpellingOffer(c.name);
-            spelling.symbols |= name.symbols;
-            spelling.pairs |= name.pairs;
+            for (int w = 0; w < WQ::kSpellingPairWords; ++w)
+                spelling.pairs[w] |= name.pairs[w];
         }
         m_spelling.push_back(spelling);
         m_firstPartLengths |= lengthBit(c.firstPartLength);
@@ -454,21 +454,15 @@ const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool show
         return (first[i] & firstRequired) == firstRequired && (symbols[i] & required) == required
                && matches(m_pSet->at(i), query);
     };
-    if (m_bFullPinyin) {
+    const WQ::CPinyinSpellingQuery spelling(m_bFullPinyin ? roundTrip : QString());
+    // Typed letters of which no two stand side by side in a syllable spell only initials,
+    // which the test above tries already.
+    if (m_bFullPinyin && spelling.spellsMoreThanInitials()) {
         // The same test first, then the full-pinyin test of those it refuses; the offers
         // refuse most of them unread.
-        const WQ::CPinyinSpellingQuery spelling(roundTrip);
-        const quint64 spellSymbols = spelling.required();
-        const quint64 spellPairs = spelling.requiredPairs();
         const WQ::CPinyinSpellingOffer* const offers = m_pSet->m_spelling.data();
-        const bool valid = spelling.isValid();
         const auto full = [&](int i) {
-            if (test(i))
-                return true;
-            const WQ::CPinyinSpellingOffer& offer = offers[i];
-            return valid && (offer.pairs & spellPairs) == spellPairs
-                   && (offer.symbols & spellSymbols) == spellSymbols
-                   && spells(m_pSet->at(i), spelling);
+            return test(i) || (spelling.mayMatch(offers[i]) && spells(m_pSet->at(i), spelling));
         };
         narrowInto(narrowable && m_bLastNarrowable && narrows, count, full);
     } else {

@@ -162,6 +162,12 @@ void TestPinyinSpelling::isInByPinyin_data()
                                     << "nvshi" << true;
     QTest::newRow("略 lüe typed lve") << "策略"
                                       << "celve" << true;
+    QTest::newRow("略 lüe typed lue, as input methods take it") << "策略"
+                                                                << "celue" << true;
+    QTest::newRow("绿 also read lù, so lu") << "绿色"
+                                            << "luse" << true;
+    QTest::newRow("女 is not nue") << "女士"
+                                   << "nueshi" << false;
     QTest::newRow("去 qü typed qu") << "去年"
                                     << "qunian" << true;
     QTest::newRow("雪 xüe typed xue") << "雪花"
@@ -253,8 +259,9 @@ void TestPinyinSpelling::preparedQueryAgrees()
     // A match never lacks what the offer says the text has.
     if (expected) {
         const WQ::CPinyinSpellingOffer offer = WQ::pinyinSpellingOffer(text);
-        QCOMPARE(query.required() & ~offer.symbols, quint64(0));
-        QCOMPARE(query.requiredPairs() & ~offer.pairs, quint64(0));
+        QVERIFY(query.mayMatch(offer));
+        // Only letters side by side in a syllable spell more than initials.
+        QVERIFY(query.spellsMoreThanInitials() || WQ::isInByPy(text, typed));
     }
 }
 
@@ -326,8 +333,9 @@ void TestPinyinSpelling::randomTextsFollowTheRule()
         if (expected) {
             const WQ::CPinyinSpellingQuery query(typed);
             const WQ::CPinyinSpellingOffer offer = WQ::pinyinSpellingOffer(text);
-            QVERIFY2((query.required() & ~offer.symbols) == 0, qPrintable(where));
-            QVERIFY2((query.requiredPairs() & ~offer.pairs) == 0, qPrintable(where));
+            QVERIFY2(query.mayMatch(offer), qPrintable(where));
+            QVERIFY2(query.spellsMoreThanInitials() || WQ::isInByPy(text, typed),
+                     qPrintable(where));
         }
     }
     QVERIFY2(matched > 5000 && matched < 15000, qPrintable(QString::number(matched)));

@@ -140,10 +140,10 @@ quint32 valueMask(const QString& value, const QString& where, std::set<QString>&
             entry.mid(entry.lastIndexOf(QLatin1Char(':')) + 1).section(QLatin1Char('('), 0, 0);
         for (const QString& reading : readings.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             mask |= initialBit(reading, where);
-            const QString syllable = typedSyllable(reading);
-            if (syllable.isEmpty())
+            const QStringList typed = typedSyllables(reading);
+            if (typed.isEmpty())
                 fail(QStringLiteral("%1: reading \"%2\" is not pinyin").arg(where, reading));
-            syllables.insert(syllable);
+            syllables.insert(typed.begin(), typed.end());
         }
     }
     if (mask == 0)

@@ -31,6 +31,10 @@ struct CSyllableSource
 /// reading holds anything but Latin letters and their marks.
 QString typedSyllable(const QString& reading);
 
+/// The syllables a reading is typed by: typedSyllable(), and for lüe and nüe also "lue" and
+/// "nue", as input methods take them. Empty when the reading is not pinyin.
+QStringList typedSyllables(const QString& reading);
+
 /// The generated source of the syllable table for `syllables` (code point -> its syllables).
 QByteArray renderSyllableTable(const std::map<uint, std::set<QString>>& syllables,
                                const CSyllableSource& source);

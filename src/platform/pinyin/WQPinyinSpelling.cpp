@@ -9,6 +9,8 @@
 
 #include <QtAlgorithms>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace WQ {
@@ -85,9 +87,28 @@ inline const char* syllableText(quint16 id)
     return kSyllables[id];
 }
 
-inline quint64 pairBits(int first, int second)
+/// Sets the bit of "symbol `first` followed by `second`" in a 128-bit pair mask: the pair's
+/// number mixed by a multiplicative hash, so that the pairs pinyin has spread evenly.
+inline void addPair(quint64* pairs, int first, int second)
 {
-    return kSymbolPairBits[static_cast<size_t>(first * kSymbolCount + second)];
+    const quint64 bit =
+        (quint64(first * kSymbolCount + second) * Q_UINT64_C(0x9E3779B97F4A7C15)) >> 56;
+    pairs[bit >> 6] |= quint64(1) << (bit & 63);
+}
+
+/// Which letters stand side by side in some syllable: bit b of entry a for "a then b".
+const std::array<quint32, 26>& syllablePairs()
+{
+    static const std::array<quint32, 26> pairs = [] {
+        std::array<quint32, 26> out{};
+        for (int id = 0; id < pinyinsyllables::kSyllableCount; ++id) {
+            const char* s = syllableText(static_cast<quint16>(id));
+            for (int i = 0; s[i] && s[i + 1]; ++i)
+                out[size_t(s[i] - 'a')] |= 1u << (s[i + 1] - 'a');
+        }
+        return out;
+    }();
+    return pairs;
 }
 
 } // namespace
@@ -100,6 +121,7 @@ bool isInByPinyin(const QString& text, const QString& typed)
 CPinyinSpellingOffer pinyinSpellingOffer(const QString& text)
 {
     CPinyinSpellingOffer out;
+    quint64* const pairs = out.pairs;
     quint64 previousLetters = 0; // every symbol of the previous character's pieces
     forEachOffer(text, [&](const COffer& offer) {
         quint64 letters = 0; // every symbol of this character's pieces
@@ -114,7 +136,7 @@ CPinyinSpellingOffer pinyinSpellingOffer(const QString& text)
                 for (int i = 0; s[i]; ++i) {
                     letters |= quint64(1) << (s[i] - 'a');
                     if (s[i + 1])
-                        out.pairs |= pairBits(s[i] - 'a', s[i + 1] - 'a');
+                        addPair(pairs, s[i] - 'a', s[i + 1] - 'a');
                 }
             }
         } else {
@@ -122,8 +144,7 @@ CPinyinSpellingOffer pinyinSpellingOffer(const QString& text)
         }
         for (quint64 a = previousLetters; a; a &= a - 1)
             for (quint64 b = firsts; b; b &= b - 1)
-                out.pairs |= pairBits(qCountTrailingZeroBits(a), qCountTrailingZeroBits(b));
-        out.symbols |= letters;
+                addPair(pairs, qCountTrailingZeroBits(a), qCountTrailingZeroBits(b));
         previousLetters = letters;
         return false;
     });
@@ -139,14 +160,19 @@ CPinyinSpellingQuery::CPinyinSpellingQuery(const QString& typed)
             m_valid = false;
             m_symbols.clear();
             m_positions.fill(0);
-            m_required = m_requiredPairs = 0;
+            std::fill(std::begin(m_requiredPairs), std::end(m_requiredPairs), 0);
+            m_bSpellsMore = false;
             return;
         }
         if (m_symbols.size() < kMaxBitParallel)
             m_positions[size_t(symbol)] |= quint64(1) << m_symbols.size();
-        if (!m_symbols.isEmpty())
-            m_requiredPairs |= pairBits(m_symbols.at(m_symbols.size() - 1), symbol);
-        m_required |= quint64(1) << symbol;
+        if (!m_symbols.isEmpty()) {
+            const int previous = m_symbols.at(m_symbols.size() - 1);
+            addPair(m_requiredPairs, previous, symbol);
+            if (previous < kFirstDigit && symbol < kFirstDigit
+                && ((syllablePairs()[size_t(previous)] >> symbol) & 1))
+                m_bSpellsMore = true;
+        }
         m_symbols.append(static_cast<quint8>(symbol));
     }
 }

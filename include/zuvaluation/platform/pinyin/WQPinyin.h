@@ -185,7 +185,8 @@ private:
 //      xin, xing, he, ...; so its initials are pieces too. The readings are those the initials
 //      come from (the same fields, overrides and traditional-from-simplified rule: 銀 offers
 //      yin). ü is typed v (绿 lǜ: "lv"); after j, q, x and y, where pinyin writes it u, it is
-//      typed u (去 qù: "qu", 雪 xuě: "xue");
+//      typed u (去 qù: "qu", 雪 xuě: "xue"); lüe and nüe are also taken as lue and nue, as
+//      input methods take them (略 lüè: "lve" or "lue");
 //    - an ASCII letter or digit, or its full-width form, offers itself, as in isInByPy;
 //    - every other character offers nothing and is passed over, as in isInByPy.
 // 2. The typed text, letters and digits only (case-insensitive, full-width folded), matches
@@ -209,19 +210,19 @@ private:
 /// `typed` gives true; `typed` with anything but letters and digits gives false.
 bool isInByPinyin(const QString& text, const QString& typed);
 
-/// What a text offers to the full-pinyin match, for whoever refuses texts before matching.
+/// What a text offers to the full-pinyin match, for whoever refuses texts before matching: a
+/// 128-bit mask of the pairs of symbols that may follow each other in a typed text that matches
+/// (neighbours inside a syllable, and any letter of a character's syllables before the first
+/// symbol of the next offering character's pieces). Syllables hold so many pairs that the
+/// 64-bit pair masks of the initials would be full.
+constexpr int kSpellingPairWords = 4;
+
 struct CPinyinSpellingOffer
 {
-    /// Every symbol of every piece (bits as in CPinyinInitials::offered()).
-    quint64 symbols = 0;
-    /// symbolPairBits() of every two symbols that may follow each other in a typed text that
-    /// matches: neighbours inside a syllable, and any letter of a character's syllables before
-    /// the first symbol of the next offering character's pieces.
-    quint64 pairs = 0;
+    quint64 pairs[kSpellingPairWords] = {};
 };
 
-/// The symbols and pairs `text` offers to isInByPinyin; a typed text with a symbol or a pair
-/// of adjacent symbols missing here cannot match it.
+/// The pairs `text` offers to isInByPinyin (CPinyinSpellingQuery::mayMatch).
 CPinyinSpellingOffer pinyinSpellingOffer(const QString& text);
 
 /// Typed text prepared once for many isInByPinyin tests.
@@ -235,10 +236,19 @@ public:
     bool isValid() const { return m_valid; }
     /// True when nothing was typed.
     bool isEmpty() const { return m_valid && m_symbols.isEmpty(); }
-    /// Every typed symbol (bits as in CPinyinInitials::offered()); 0 when not valid.
-    quint64 required() const { return m_required; }
-    /// symbolPairBits() of every two adjacent typed symbols; 0 when not valid.
-    quint64 requiredPairs() const { return m_requiredPairs; }
+    /// False when no two adjacent typed letters stand side by side in any syllable: then every
+    /// piece is one letter or digit, and isInByPinyin gives what isInByPy gives ("ZG", "YH",
+    /// "F0012"), so a caller that tested the initials already need not test again.
+    bool spellsMoreThanInitials() const { return m_bSpellsMore; }
+    /// False when the text whose offer this is cannot match: a pair of adjacent typed symbols
+    /// is missing from it. True says only that it may match.
+    bool mayMatch(const CPinyinSpellingOffer& offer) const
+    {
+        quint64 missing = 0;
+        for (int w = 0; w < kSpellingPairWords; ++w)
+            missing |= m_requiredPairs[w] & ~offer.pairs[w];
+        return missing == 0;
+    }
 
     /// Same result as isInByPinyin(text, typed).
     bool matches(const QString& text) const;
@@ -248,9 +258,9 @@ private:
 
     QVarLengthArray<quint8, 32> m_symbols;           ///< symbol numbers, 0-25 a-z, 26-35 0-9
     std::array<quint64, kSymbolCount> m_positions{}; ///< bit j: typed[j] is that symbol
-    quint64 m_required = 0;
-    quint64 m_requiredPairs = 0;
+    quint64 m_requiredPairs[kSpellingPairWords] = {};
     bool m_valid = true;
+    bool m_bSpellsMore = false;
 };
 
 } // namespace WQ

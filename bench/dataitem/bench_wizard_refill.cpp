@@ -195,9 +195,11 @@ void measureFullPinyin(int count, const QMap<QString, QString>& candidates, int 
         steps.push_back({previous, session.left(n), QString()});
         previous = session.left(n);
     }
+    // Spelled texts beside the initials of the same words.
     for (const QString& typed :
-         {QStringLiteral("ZG"), QStringLiteral("ZGYH"), QStringLiteral("zhongguo"),
-          QStringLiteral("yinhang"), QStringLiteral("yhang"), QStringLiteral("jijin")})
+         {QStringLiteral("ZG"), QStringLiteral("zhongguo"), QStringLiteral("YH"),
+          QStringLiteral("yinhang"), QStringLiteral("yhang"), QStringLiteral("JJ"),
+          QStringLiteral("jijin"), QStringLiteral("ZGYH")})
         steps.push_back(
             {QStringLiteral("F0012X"), typed, quoted(typed) + QStringLiteral(" (rescan)")});
 

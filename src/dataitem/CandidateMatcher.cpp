@@ -173,6 +173,19 @@ quint64 lengthBit(int length)
     return quint64(1) << std::min(length, 63);
 }
 
+/// Whether case folding leaves what `s` offers to the full-pinyin test as it is: it changes
+/// only letters that the test takes in either case (ASCII and full-width).
+bool foldsAlikeForPinyin(const QString& s)
+{
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (!c.isSurrogate() && QChar::toCaseFolded(u) != u && !(u >= u'A' && u <= u'Z')
+            && !(u >= 0xFF21 && u <= 0xFF3A))
+            return false;
+    }
+    return true;
+}
+
 bool hasSurrogates(const QString& s)
 {
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
@@ -241,6 +254,7 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
                 spelling.pairs[w] |= name.pairs[w];
         }
         m_spelling.push_back(spelling);
+        c.foldedSpellsAlike = foldsAlikeForPinyin(c.code) && foldsAlikeForPinyin(c.name);
         m_firstPartLengths |= lengthBit(c.firstPartLength);
         m_codeLengths |= lengthBit(c.code.size());
         m_candidates.push_back(std::move(c));
@@ -407,8 +421,14 @@ bool CCandidateMatcher::spells(const CCandidate& c, const WQ::CPinyinSpellingQue
 {
     // A text of plain ASCII letters and digits spells only its own substrings, which the
     // other tests found already.
-    return (c.codeInitials >= 0 && query.matches(c.code))
-           || (!c.nameIsCode && c.nameInitials >= 0 && query.matches(c.name));
+    if (!c.foldedSpellsAlike)
+        return (c.codeInitials >= 0 && query.matches(c.code))
+               || (!c.nameIsCode && c.nameInitials >= 0 && query.matches(c.name));
+    // The folded pool lies in one block, where the texts themselves are spread over the heap.
+    const char16_t* const code = m_pSet->m_folded.data() + c.foldedStart;
+    return (c.codeInitials >= 0 && query.matches(code, c.foldedCodeLength))
+           || (!c.nameIsCode && c.nameInitials >= 0
+               && query.matches(code + c.foldedCodeLength, c.foldedNameLength));
 }
 
 void CCandidateMatcher::setFullPinyin(bool on)
@@ -454,10 +474,11 @@ const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool show
         return (first[i] & firstRequired) == firstRequired && (symbols[i] & required) == required
                && matches(m_pSet->at(i), query);
     };
-    const WQ::CPinyinSpellingQuery spelling(m_bFullPinyin ? roundTrip : QString());
+    WQ::CPinyinSpellingQuery spelling(m_bFullPinyin ? roundTrip : QString());
     // Typed letters of which no two stand side by side in a syllable spell only initials,
     // which the test above tries already.
     if (m_bFullPinyin && spelling.spellsMoreThanInitials()) {
+        spelling.prepareForScan();
         // The same test first, then the full-pinyin test of those it refuses; the offers
         // refuse most of them unread.
         const WQ::CPinyinSpellingOffer* const offers = m_pSet->m_spelling.data();

@@ -18,15 +18,16 @@ namespace zuvaluation {
 /// One candidate of the keyboard wizard list, prepared once for display and matching.
 struct CCandidate
 {
-    QString code;         ///< the candidate's code (the map key)
-    QString name;         ///< the display name; may be empty
-    int firstPartLength;  ///< length of the code up to its first space
-    int foldedStart;      ///< where the case-folded code, then the folded name, begin in the pool
-    int foldedCodeLength; ///< units of the folded code
-    int foldedNameLength; ///< units of the folded name
-    int codeInitials;     ///< index into the initials, or -1 for a plain ASCII letter/digit code
-    int nameInitials;     ///< the same for the name
-    bool nameIsCode;      ///< the name equals the code, so its tests repeat the code's
+    QString code;           ///< the candidate's code (the map key)
+    QString name;           ///< the display name; may be empty
+    int firstPartLength;    ///< length of the code up to its first space
+    int foldedStart;        ///< where the case-folded code, then the folded name, begin in the pool
+    int foldedCodeLength;   ///< units of the folded code
+    int foldedNameLength;   ///< units of the folded name
+    int codeInitials;       ///< index into the initials, or -1 for a plain ASCII letter/digit code
+    int nameInitials;       ///< the same for the name
+    bool nameIsCode;        ///< the name equals the code, so its tests repeat the code's
+    bool foldedSpellsAlike; ///< the full-pinyin test may read the folded pool instead
 
     /// The row text: the code, or the code followed by "  (name)". Made when asked for: only
     /// the rows painted ask, and a copy kept for every candidate would double the load's work.

@@ -47,6 +47,10 @@ const QVector<CPiece>& pieces()
         {"-", {}},
         {" ", {}},
         {"ß", {}},
+        // Case folding makes k of the Kelvin sign, which offers nothing: the test must read
+        // the text itself, not its folded copy.
+        {QStringLiteral("\u212A"), {}},
+        {QStringLiteral("Ｇ"), {"g"}},
     };
     return all;
 }

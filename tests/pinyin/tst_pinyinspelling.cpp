@@ -254,7 +254,9 @@ void TestPinyinSpelling::preparedQueryAgrees()
     QFETCH(QString, text);
     QFETCH(QString, typed);
     QFETCH(bool, expected);
-    const WQ::CPinyinSpellingQuery query(typed);
+    WQ::CPinyinSpellingQuery query(typed);
+    QCOMPARE(query.matches(text), expected);
+    query.prepareForScan();
     QCOMPARE(query.matches(text), expected);
     // A match never lacks what the offer says the text has.
     if (expected) {
@@ -330,6 +332,9 @@ void TestPinyinSpelling::randomTextsFollowTheRule()
         matched += expected;
         const QString where = QStringLiteral("text \"%1\", typed \"%2\"").arg(text, typed);
         QVERIFY2(WQ::isInByPinyin(text, typed) == expected, qPrintable(where));
+        WQ::CPinyinSpellingQuery prepared(typed);
+        prepared.prepareForScan();
+        QVERIFY2(prepared.matches(text) == expected, qPrintable(where));
         if (expected) {
             const WQ::CPinyinSpellingQuery query(typed);
             const WQ::CPinyinSpellingOffer offer = WQ::pinyinSpellingOffer(text);

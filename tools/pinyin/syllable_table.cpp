@@ -147,6 +147,7 @@ QByteArray renderSyllableTable(const std::map<uint, std::set<QString>>& syllable
         << "static_assert(kSyllableWidth == " << width
         << ", \"the table was generated for another syllable width\");\n\n"
         << "const int kSyllableCount = " << all.size() << ";\n"
+        << "const int kListsSize = " << lists.size() << ";\n"
         << "const quint32 kIndexSize = " << index.size() << ";\n"
         << "const int kTableBytes = " << size << ";\n\n"
         << "// Syllables in alphabetical order; a syllable's number is its place here.\n"

@@ -28,6 +28,7 @@ static_assert(kBlockShift == 7, "the table was generated for another block size"
 static_assert(kSyllableWidth == 7, "the table was generated for another syllable width");
 
 const int kSyllableCount = 425;
+const int kListsSize = 2812;
 const quint32 kIndexSize = 1572;
 const int kTableBytes = 170207;
 

@@ -22,6 +22,8 @@ constexpr quint16 kNoList = 0xFFFF;
 
 /// Number of distinct syllables.
 extern const int kSyllableCount Q_DECL_HIDDEN;
+/// Number of entries of kLists.
+extern const int kListsSize Q_DECL_HIDDEN;
 /// Number of entries of kIndex: code points from kIndexSize << kBlockShift on have no reading.
 extern const quint32 kIndexSize Q_DECL_HIDDEN;
 /// Bytes of kSyllables, kLists, kIndex and kBlocks together.

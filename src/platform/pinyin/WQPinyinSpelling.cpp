@@ -67,10 +67,9 @@ inline COffer offerOf(char32_t cp)
 /// Calls `f(offer)` for each character of `text` that offers something, a surrogate pair being
 /// one character; stops early and returns true when `f` does.
 template <typename F>
-inline bool forEachOffer(const QString& text, F f)
+inline bool forEachOffer(const char16_t* p, int length, F f)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
-    const char16_t* const end = p + text.size();
+    const char16_t* const end = p + length;
     while (p < end) {
         char32_t cp = *p++;
         if (QChar::isHighSurrogate(cp) && p < end && QChar::isLowSurrogate(*p))
@@ -123,31 +122,32 @@ CPinyinSpellingOffer pinyinSpellingOffer(const QString& text)
     CPinyinSpellingOffer out;
     quint64* const pairs = out.pairs;
     quint64 previousLetters = 0; // every symbol of the previous character's pieces
-    forEachOffer(text, [&](const COffer& offer) {
-        quint64 letters = 0; // every symbol of this character's pieces
-        quint64 firsts = 0;  // the first symbol of each of its pieces
-        if (offer.symbol != kNoSymbol) {
-            letters = firsts = quint64(1) << offer.symbol;
-        } else if (offer.syllables) {
-            const int count = offer.syllables[0];
-            for (int k = 1; k <= count; ++k) {
-                const char* s = syllableText(offer.syllables[k]);
-                firsts |= quint64(1) << (s[0] - 'a');
-                for (int i = 0; s[i]; ++i) {
-                    letters |= quint64(1) << (s[i] - 'a');
-                    if (s[i + 1])
-                        addPair(pairs, s[i] - 'a', s[i + 1] - 'a');
-                }
-            }
-        } else {
-            letters = firsts = offer.initials;
-        }
-        for (quint64 a = previousLetters; a; a &= a - 1)
-            for (quint64 b = firsts; b; b &= b - 1)
-                addPair(pairs, qCountTrailingZeroBits(a), qCountTrailingZeroBits(b));
-        previousLetters = letters;
-        return false;
-    });
+    forEachOffer(reinterpret_cast<const char16_t*>(text.constData()), text.size(),
+                 [&](const COffer& offer) {
+                     quint64 letters = 0; // every symbol of this character's pieces
+                     quint64 firsts = 0;  // the first symbol of each of its pieces
+                     if (offer.symbol != kNoSymbol) {
+                         letters = firsts = quint64(1) << offer.symbol;
+                     } else if (offer.syllables) {
+                         const int count = offer.syllables[0];
+                         for (int k = 1; k <= count; ++k) {
+                             const char* s = syllableText(offer.syllables[k]);
+                             firsts |= quint64(1) << (s[0] - 'a');
+                             for (int i = 0; s[i]; ++i) {
+                                 letters |= quint64(1) << (s[i] - 'a');
+                                 if (s[i + 1])
+                                     addPair(pairs, s[i] - 'a', s[i + 1] - 'a');
+                             }
+                         }
+                     } else {
+                         letters = firsts = offer.initials;
+                     }
+                     for (quint64 a = previousLetters; a; a &= a - 1)
+                         for (quint64 b = firsts; b; b &= b - 1)
+                             addPair(pairs, qCountTrailingZeroBits(a), qCountTrailingZeroBits(b));
+                     previousLetters = letters;
+                     return false;
+                 });
     return out;
 }
 
@@ -177,7 +177,7 @@ CPinyinSpellingQuery::CPinyinSpellingQuery(const QString& typed)
     }
 }
 
-bool CPinyinSpellingQuery::matches(const QString& text) const
+bool CPinyinSpellingQuery::matches(const char16_t* text, int length) const
 {
     if (!m_valid)
         return false;
@@ -185,18 +185,27 @@ bool CPinyinSpellingQuery::matches(const QString& text) const
     if (m == 0)
         return true;
     if (m > kMaxBitParallel)
-        return matchesLong(text);
+        return matchesLong(text, length);
 
     // Bit j of `state`: typed[0..j) is used up by the characters before the current one, in a
     // run that may have begun at any of them (bit 0 is always set). Each syllable moves the
     // state on by every length of its beginning that the typed text continues with.
     const quint64 accept = quint64(1) << m;
     const quint64* const positions = m_positions.data();
+    const quint8* const reach = m_reach.empty() ? nullptr : m_reach.data();
     quint64 state = 1;
-    return forEachOffer(text, [&](const COffer& offer) {
+    return forEachOffer(text, length, [&](const COffer& offer) {
         quint64 next = 0;
         if (offer.symbol != kNoSymbol) {
             next = (state & positions[offer.symbol]) << 1;
+        } else if (offer.syllables && reach) {
+            // From each position in the state, every length up to the list's reach.
+            const quint8* const r =
+                reach + size_t(offer.syllables - pinyinsyllables::kLists) * size_t(m);
+            for (quint64 starts = state; starts; starts &= starts - 1) {
+                const int j = qCountTrailingZeroBits(starts);
+                next |= ((quint64(1) << r[j]) - 1) << (j + 1);
+            }
         } else if (offer.syllables) {
             const int count = offer.syllables[0];
             for (int k = 1; k <= count; ++k) {
@@ -220,13 +229,34 @@ bool CPinyinSpellingQuery::matches(const QString& text) const
     });
 }
 
-bool CPinyinSpellingQuery::matchesLong(const QString& text) const
+void CPinyinSpellingQuery::prepareForScan()
+{
+    const int m = m_symbols.size();
+    if (!m_valid || m == 0 || m > kMaxBitParallel || !m_reach.empty())
+        return;
+    using pinyinsyllables::kLists;
+    m_reach.assign(size_t(pinyinsyllables::kListsSize) * size_t(m), 0);
+    for (int offset = 0; offset < pinyinsyllables::kListsSize; offset += kLists[offset] + 1) {
+        quint8* const reach = m_reach.data() + size_t(offset) * size_t(m);
+        for (int k = 1; k <= kLists[offset]; ++k) {
+            const char* s = syllableText(kLists[offset + k]);
+            for (int j = 0; j < m; ++j) {
+                int n = 0;
+                while (s[n] && j + n < m && m_symbols[j + n] == s[n] - 'a')
+                    ++n;
+                reach[j] = std::max(reach[j], quint8(n));
+            }
+        }
+    }
+}
+
+bool CPinyinSpellingQuery::matchesLong(const char16_t* text, int length) const
 {
     // The same walk with one flag per typed position, for texts too long for a word.
     const int m = m_symbols.size();
     std::vector<char> state(size_t(m) + 1, 0), next(size_t(m) + 1, 0);
     state[0] = 1;
-    return forEachOffer(text, [&](const COffer& offer) {
+    return forEachOffer(text, length, [&](const COffer& offer) {
         std::fill(next.begin(), next.end(), 0);
         for (int j = 0; j < m; ++j) {
             if (!state[size_t(j)])

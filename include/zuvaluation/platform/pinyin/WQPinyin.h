@@ -53,6 +53,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <vector>
 
 namespace WQ {
 
@@ -251,16 +252,30 @@ public:
     }
 
     /// Same result as isInByPinyin(text, typed).
-    bool matches(const QString& text) const;
+    bool matches(const QString& text) const
+    {
+        return matches(reinterpret_cast<const char16_t*>(text.constData()), text.size());
+    }
+    /// The same for the `length` UTF-16 units from `text`.
+    bool matches(const char16_t* text, int length) const;
+
+    /// For a scan over many texts: works out once, for every syllable list of the table and
+    /// every typed position, how far its syllables go along the typed text (some tens of
+    /// microseconds, a few kilobytes per typed letter), so that each matches() reads one byte
+    /// per character instead of the character's syllables. Results are the same.
+    void prepareForScan();
 
 private:
-    bool matchesLong(const QString& text) const;
+    bool matchesLong(const char16_t* text, int length) const;
 
     QVarLengthArray<quint8, 32> m_symbols;           ///< symbol numbers, 0-25 a-z, 26-35 0-9
     std::array<quint64, kSymbolCount> m_positions{}; ///< bit j: typed[j] is that symbol
     quint64 m_requiredPairs[kSpellingPairWords] = {};
     bool m_valid = true;
     bool m_bSpellsMore = false;
+    /// After prepareForScan: at list offset * size() + j, the longest beginning of one of the
+    /// list's syllables that the typed text continues with from position j.
+    std::vector<quint8> m_reach;
 };
 
 } // namespace WQ

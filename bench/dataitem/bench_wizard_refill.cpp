@@ -182,11 +182,14 @@ void measureFullPinyin(int count, const QMap<QString, QString>& candidates, int 
     zuvaluation::CSmartKeyboardWidget full(nullptr);
     full.setFullPinyin(true);
     initials.setDatas(candidates);
+    zuvaluation::waitForBackgroundWork();
+    const double heap = heapBytes();
     QElapsedTimer timer;
     timer.start();
     full.setDatas(candidates);
     zuvaluation::waitForBackgroundWork();
     const double setDatasMs = timer.nsecsElapsed() / 1e6;
+    const double fullPreparedBytes = heapBytes() - heap;
 
     std::vector<FullStep> steps;
     const QString session = QStringLiteral("zhongguoyinhang");
@@ -252,17 +255,15 @@ void measureFullPinyin(int count, const QMap<QString, QString>& candidates, int 
                    .arg(f, 8, 'f', 2)
                    .arg(f / i, 9, 'f', 2);
     }
-    // The offers are the one thing full pinyin adds to each prepared candidate.
-    const double offers = double(sizeof(WQ::CPinyinSpellingOffer)) * count;
     out << QStringLiteral("%1  full pinyin: slowest keystroke leaving <= 10,000 rows %2 ms; "
-                          "setDatas until prepared %3 ms; prepared set %4 MB, of which the "
-                          "full-pinyin offers %5 MB (+%6 % over the set without them)\n")
+                          "setDatas until prepared %3 ms; prepared set %4 MB, %5 % of the "
+                          "initials-only one (%6 MB)\n")
                .arg(count, 10)
                .arg(worstKeystroke, 0, 'f', 2)
                .arg(setDatasMs, 0, 'f', 1)
-               .arg(preparedBytes / 1e6, 0, 'f', 1)
-               .arg(offers / 1e6, 0, 'f', 1)
-               .arg(100.0 * offers / (preparedBytes - offers), 0, 'f', 1);
+               .arg(fullPreparedBytes / 1e6, 0, 'f', 1)
+               .arg(100.0 * fullPreparedBytes / preparedBytes, 0, 'f', 1)
+               .arg(preparedBytes / 1e6, 0, 'f', 1);
 }
 
 } // namespace

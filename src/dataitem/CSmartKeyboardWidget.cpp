@@ -188,6 +188,10 @@ void CSmartKeyboardWidget::setDatas(const QMap<QString, QString>& datas)
 void CSmartKeyboardWidget::setFullPinyin(bool on)
 {
     m_pMatcher->setFullPinyin(on);
+    // The offers that refuse most candidates before the full-pinyin test are prepared only
+    // for a list that has it on, so a list with it off costs what it always did.
+    if (on && !m_pMatcher->hasSpelling())
+        m_pMatcher->setCandidates(m_datas);
 }
 
 bool CSmartKeyboardWidget::isFullPinyin() const

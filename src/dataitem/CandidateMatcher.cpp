@@ -198,12 +198,14 @@ QString CCandidate::rowText() const
     return name.isEmpty() ? code : code + QLatin1String("  (") + name + QLatin1Char(')');
 }
 
-CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
+CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas, bool withSpelling)
+    : m_bSpelling(withSpelling)
 {
     m_candidates.reserve(static_cast<size_t>(datas.size()));
     m_symbols.reserve(static_cast<size_t>(datas.size()));
     m_pairs.reserve(static_cast<size_t>(datas.size()));
-    m_spelling.reserve(static_cast<size_t>(datas.size()));
+    if (withSpelling)
+        m_spelling.reserve(static_cast<size_t>(datas.size()));
     m_initials.reserve(static_cast<size_t>(datas.size()));
     for (auto it = datas.cbegin(); it != datas.cend(); ++it) {
         CCandidate c;
@@ -245,15 +247,17 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
         m_pairs.push_back(codeOffer.pairs | nameOffer.pairs
                           | pairsOfferedBy(c.codeInitials, m_initials)
                           | (c.nameIsCode ? 0 : pairsOfferedBy(c.nameInitials, m_initials)));
-        WQ::CPinyinSpellingOffer spelling;
-        if (c.codeInitials >= 0)
-            spelling = WQ::pinyinSpellingOffer(c.code);
-        if (!c.nameIsCode && c.nameInitials >= 0) {
-            const WQ::CPinyinSpellingOffer name = WQ::pinyinSpellingOffer(c.name);
-            for (int w = 0; w < WQ::kSpellingPairWords; ++w)
-                spelling.pairs[w] |= name.pairs[w];
+        if (withSpelling) {
+            WQ::CPinyinSpellingOffer spelling;
+            if (c.codeInitials >= 0)
+                spelling = WQ::pinyinSpellingOffer(c.code);
+            if (!c.nameIsCode && c.nameInitials >= 0) {
+                const WQ::CPinyinSpellingOffer name = WQ::pinyinSpellingOffer(c.name);
+                for (int w = 0; w < WQ::kSpellingPairWords; ++w)
+                    spelling.pairs[w] |= name.pairs[w];
+            }
+            m_spelling.push_back(spelling);
         }
-        m_spelling.push_back(spelling);
         c.foldedSpellsAlike = foldsAlikeForPinyin(c.code) && foldsAlikeForPinyin(c.name);
         m_firstPartLengths |= lengthBit(c.firstPartLength);
         m_codeLengths |= lengthBit(c.code.size());
@@ -320,11 +324,11 @@ namespace {
 
 /// A new set of `datas`; a large one goes back to the heap on a worker thread, wherever its
 /// last holder lets it go (the list's rows may hold it past the next load).
-std::shared_ptr<const CCandidateSet> makeSet(const QMap<QString, QString>& datas)
+std::shared_ptr<const CCandidateSet> makeSet(const QMap<QString, QString>& datas, bool withSpelling)
 {
     if (static_cast<size_t>(datas.size()) < kBackgroundMinimum)
-        return std::make_shared<CCandidateSet>(datas);
-    return std::shared_ptr<const CCandidateSet>(new CCandidateSet(datas),
+        return std::make_shared<CCandidateSet>(datas, withSpelling);
+    return std::shared_ptr<const CCandidateSet>(new CCandidateSet(datas, withSpelling),
                                                 [](const CCandidateSet* set) {
                                                     runInBackground([set] { delete set; });
                                                 });
@@ -337,22 +341,23 @@ void CCandidateMatcher::setCandidates(const QMap<QString, QString>& datas)
     // The previous set, ready or not, is replaced; a build still running ends on its own.
     m_pending = {};
     if (static_cast<size_t>(datas.size()) < kBackgroundMinimum) {
-        m_pSet = makeSet(datas);
+        m_pSet = makeSet(datas, m_bFullPinyin);
     } else {
         // The candidates are prepared while the user moves to the edit: a load then costs the
         // GUI thread only the records' copy and the maps. The map is a shared copy; nothing
         // writes to it meanwhile.
         auto promise = std::make_shared<std::promise<std::shared_ptr<const CCandidateSet>>>();
         m_pending = promise->get_future().share();
-        runInBackground([promise, datas] {
+        runInBackground([promise, datas, withSpelling = m_bFullPinyin] {
             try {
-                promise->set_value(makeSet(datas));
+                promise->set_value(makeSet(datas, withSpelling));
             } catch (...) {
                 promise->set_exception(std::current_exception());
             }
         });
         m_pSet.reset();
     }
+    m_bSpelling = m_bFullPinyin;
     m_matches.clear();
     m_qsLastUpper.clear();
     m_bLastNarrowable = false;
@@ -481,9 +486,12 @@ const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool show
         spelling.prepareForScan();
         // The same test first, then the full-pinyin test of those it refuses; the offers
         // refuse most of them unread.
-        const WQ::CPinyinSpellingOffer* const offers = m_pSet->m_spelling.data();
+        const WQ::CPinyinSpellingOffer* const offers =
+            m_pSet->m_bSpelling ? m_pSet->m_spelling.data() : nullptr;
         const auto full = [&](int i) {
-            return test(i) || (spelling.mayMatch(offers[i]) && spells(m_pSet->at(i), spelling));
+            return test(i)
+                   || ((!offers || spelling.mayMatch(offers[i]))
+                       && spells(m_pSet->at(i), spelling));
         };
         narrowInto(narrowable && m_bLastNarrowable && narrows, count, full);
     } else {

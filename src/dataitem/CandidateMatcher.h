@@ -43,8 +43,12 @@ class CCandidateSet
 public:
     /// An empty set.
     CCandidateSet() = default;
-    /// Prepares every entry of `datas` (code -> name).
-    explicit CCandidateSet(const QMap<QString, QString>& datas);
+    /// Prepares every entry of `datas` (code -> name); with `withSpelling`, also what the texts
+    /// offer to the full-pinyin test, which a scan with full pinyin on reads first.
+    explicit CCandidateSet(const QMap<QString, QString>& datas, bool withSpelling = false);
+
+    /// Whether the set was prepared with the full-pinyin offers.
+    bool hasSpelling() const { return m_bSpelling; }
 
     /// The number of candidates.
     int size() const { return static_cast<int>(m_candidates.size()); }
@@ -75,9 +79,10 @@ private:
     quint64 m_firstPartLengths = 0;
     quint64 m_codeLengths = 0;
     /// Per candidate, what its code and name offer to the full-pinyin test
-    /// (WQ::pinyinSpellingOffer of the texts that have initials of their own); read only with
-    /// full pinyin on.
+    /// (WQ::pinyinSpellingOffer of the texts that have initials of their own); made and read
+    /// only with full pinyin on.
     std::vector<WQ::CPinyinSpellingOffer> m_spelling;
+    bool m_bSpelling = false;
     std::u16string m_folded;                     ///< folded codes and names, back to back
     std::vector<WQ::CPinyinInitials> m_initials; ///< of the codes and names that need them
 };
@@ -109,7 +114,11 @@ public:
 
     /// Replaces the candidates and forgets the previous matches. A large set is prepared on a
     /// worker thread; whatever needs it first waits for it, so results are the same either way.
+    /// With full pinyin on, the set is prepared with the full-pinyin offers.
     void setCandidates(const QMap<QString, QString>& datas);
+    /// Whether the candidates handed over last were prepared with the full-pinyin offers. With
+    /// full pinyin on and none, the results are the same, each scan slower: hand them over again.
+    bool hasSpelling() const { return m_bSpelling; }
     /// The candidates now in force; kept alive by whoever holds the pointer.
     std::shared_ptr<const CCandidateSet> candidates() const;
     /// Whether candidates() would return at once (no preparation is still running).
@@ -146,6 +155,7 @@ private:
     QString m_qsLastUpper;          ///< the upper-cased text m_matches belongs to
     bool m_bLastNarrowable = false; ///< whether a longer text may start from m_matches
     bool m_bFullPinyin = false;
+    bool m_bSpelling = false; ///< whether the last setCandidates prepared the offers
 };
 
 } // namespace zuvaluation

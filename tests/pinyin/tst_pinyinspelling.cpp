@@ -155,6 +155,10 @@ void TestPinyinSpelling::isInByPinyin_data()
                                            << "yinyue" << true;
     QTest::newRow("traditional 國 by guo") << "中國"
                                            << "zhongguo" << true;
+    QTest::newRow("traditional 萬 not by mo, which 万 has") << "萬科"
+                                                            << "moke" << false;
+    QTest::newRow("traditional 萬 by wan") << "萬科"
+                                           << "wanke" << true;
     // ü typed v; u after j, q, x and y.
     QTest::newRow("绿 lü typed lv") << "绿色"
                                     << "lvse" << true;

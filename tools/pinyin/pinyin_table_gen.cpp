@@ -12,7 +12,10 @@
 // - Unihan_Variants.txt (optional): the two dictionaries above cover mainly simplified forms,
 //   so a traditional character keeps little more than kMandarin's one reading (調 offers D
 //   where 调 offers D and T). A character with a kSimplifiedVariant also offers the initials of
-//   its simplified form(s), as their own readings give them (one step, not transitive).
+//   its simplified form(s), as their own readings give them (one step, not transitive), but
+//   only those that one of its own readings has, kHanyuPinyin's included, where it has any
+//   there: 万 (wàn, mò) is the simplified form of 萬 (wàn) and of 万 (mò), so 萬 takes W, not M.
+//   The same readings give the second table, the toneless syllables for full pinyin.
 // The sets are stored once each as 26-bit masks; the code points index them through a
 // two-level table of uint16 with shared blocks.
 //
@@ -22,6 +25,8 @@
 //                      their simplified forms
 //   --overrides FILE   extra readings (lines "U+XXXX reading..."; # starts a comment)
 //   --hanyu-pinyin     also take kHanyuPinyin readings
+//   --all-inherited    with --variants, also the initials that no reading of the traditional
+//                      character has (kHanyuPinyin's included): for comparison
 //   --output FILE      where to write the table (default: standard output)
 //   --check FILE       compare the table with FILE; exit 1 and show the first difference
 //   --syllables-output FILE, --syllables-check FILE
@@ -122,6 +127,10 @@ struct CReadings
     std::map<uint, std::set<QString>> syllables; // code point -> toneless syllables
     int simplifiedTaken = 0;          // traditional characters that gained from a simplified form
     int simplifiedSyllablesTaken = 0; // the same for the syllables
+    int unattestedLeft = 0;           // characters that were refused an inherited initial
+    // Initials of every reading of a code point that kHanyuPinyin lists, with its own fields:
+    // what a traditional character may take from its simplified form.
+    std::map<uint, quint32> attested;
     QString version;                  // "15.0.0"
     QString date;                     // the Date: header line
     QString copyright;                // the © line
@@ -199,7 +208,17 @@ void readUnihan(const QByteArray& data, const QString& name, const QStringList& 
         data, name, [&](uint cp, const QString& field, const QString& value, const QString& where) {
             if (fields.contains(field))
                 out.masks[cp] |= valueMask(value, where, out.syllables[cp]);
+            if (field == QLatin1String("kHanyuPinyin")) {
+                std::set<QString> ignored;
+                out.attested[cp] |= valueMask(value, where, ignored);
+            }
         });
+    // A character without kHanyuPinyin has nothing to refuse an inherited initial by.
+    for (auto& entry : out.attested) {
+        const auto found = out.masks.find(entry.first);
+        if (found != out.masks.end())
+            entry.second |= found->second;
+    }
     out.version = header.version;
     out.date = header.date;
     out.copyright = header.copyright;
@@ -209,7 +228,12 @@ void readUnihan(const QByteArray& data, const QString& name, const QStringList& 
 
 /// Gives each character with a kSimplifiedVariant the initials of its simplified form(s), as
 /// their own readings (and overrides) give them, so the result does not depend on file order.
-void addSimplifiedInitials(const QByteArray& data, const QString& name, CReadings& out)
+/// A simplified form may stand for several traditional characters (么 for 麼 and 幺, 万 for 萬
+/// and 万): an initial that none of a traditional character's readings has, kHanyuPinyin's
+/// included, belongs to another one and is left out, with its syllables; so is nothing where
+/// `allInherited`.
+void addSimplifiedInitials(const QByteArray& data, const QString& name, CReadings& out,
+                           bool allInherited)
 {
     std::map<uint, quint32> added;
     std::map<uint, std::set<QString>> addedSyllables;
@@ -231,16 +255,26 @@ void addSimplifiedInitials(const QByteArray& data, const QString& name, CReading
     if (header.version != out.version)
         fail(QStringLiteral("%1 is of Unicode %2, the readings of %3")
                  .arg(name, header.version, out.version));
+    const auto allowedFor = [&](uint cp) {
+        const auto found = out.attested.find(cp);
+        return allInherited || found == out.attested.end() ? ~0u : found->second;
+    };
     for (const auto& entry : added) {
         quint32& mask = out.masks[entry.first];
-        if ((mask | entry.second) != mask)
+        const quint32 taken = entry.second & allowedFor(entry.first);
+        if ((mask | entry.second) != (mask | taken))
+            ++out.unattestedLeft;
+        if ((mask | taken) != mask)
             ++out.simplifiedTaken;
-        mask |= entry.second;
+        mask |= taken;
     }
     for (const auto& entry : addedSyllables) {
         std::set<QString>& own = out.syllables[entry.first];
+        const quint32 allowed = allowedFor(entry.first);
         const size_t before = own.size();
-        own.insert(entry.second.begin(), entry.second.end());
+        for (const QString& syllable : entry.second)
+            if (allowed & (1u << (syllable.at(0).unicode() - 'a')))
+                own.insert(syllable);
         if (own.size() != before)
             ++out.simplifiedSyllablesTaken;
     }
@@ -361,7 +395,8 @@ QByteArray render(const CReadings& readings, const CTable& table, const QStringL
     if (withVariants)
         out << "// Unihan_Variants.txt, field kSimplifiedVariant: a traditional character also offers\n"
             << "// the initials of its simplified form(s) (" << readings.simplifiedTaken
-            << " characters gain from it).\n";
+            << " characters gain from it),\n// but none that no reading of its own in these fields or "
+               "kHanyuPinyin has\n// (" << readings.unattestedLeft << " characters are refused one).\n";
     if (!readings.copyright.isEmpty())
         out << "// Unihan data " << readings.copyright << "\n";
     out << "// The data is used under the Unicode data files licence, LICENSES/Unicode-DFS-2016.txt;\n"
@@ -446,6 +481,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption checkOption(QStringLiteral("check"),
                                          QStringLiteral("Fail when the table differs from file."),
                                          QStringLiteral("file"));
+    const QCommandLineOption allInheritedOption(
+        QStringLiteral("all-inherited"),
+        QStringLiteral("With --variants, every initial of the simplified form, also those no "
+                       "reading of the traditional character has (for comparison)."));
     const QCommandLineOption syllablesOutputOption(
         QStringLiteral("syllables-output"), QStringLiteral("Output file of the syllable table."),
         QStringLiteral("file"));
@@ -453,7 +492,7 @@ int main(int argc, char* argv[])
         QStringLiteral("syllables-check"),
         QStringLiteral("Fail when the syllable table differs from file."), QStringLiteral("file"));
     parser.addOptions({variantsOption, overridesOption, hanyuOption, outputOption, checkOption,
-                       syllablesOutputOption, syllablesCheckOption});
+                       allInheritedOption, syllablesOutputOption, syllablesCheckOption});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
@@ -477,7 +516,8 @@ int main(int argc, char* argv[])
         const bool withVariants = parser.isSet(variantsOption);
         if (withVariants) {
             const QString variants = parser.value(variantsOption);
-            addSimplifiedInitials(readInput(variants), QFileInfo(variants).fileName(), readings);
+            addSimplifiedInitials(readInput(variants), QFileInfo(variants).fileName(), readings,
+                                  parser.isSet(allInheritedOption));
         }
         const QByteArray text =
             render(readings, buildTable(readings.masks), fields, withVariants, withOverrides);

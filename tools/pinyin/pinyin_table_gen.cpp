@@ -131,9 +131,9 @@ struct CReadings
     // Initials of every reading of a code point that kHanyuPinyin lists, with its own fields:
     // what a traditional character may take from its simplified form.
     std::map<uint, quint32> attested;
-    QString version;                  // "15.0.0"
-    QString date;                     // the Date: header line
-    QString copyright;                // the © line
+    QString version;   // "15.0.0"
+    QString date;      // the Date: header line
+    QString copyright; // the © line
 };
 
 /// Adds the initials of a Unihan field value: space-separated entries, each optionally prefixed
@@ -396,7 +396,8 @@ QByteArray render(const CReadings& readings, const CTable& table, const QStringL
         out << "// Unihan_Variants.txt, field kSimplifiedVariant: a traditional character also offers\n"
             << "// the initials of its simplified form(s) (" << readings.simplifiedTaken
             << " characters gain from it),\n// but none that no reading of its own in these fields or "
-               "kHanyuPinyin has\n// (" << readings.unattestedLeft << " characters are refused one).\n";
+               "kHanyuPinyin has\n// ("
+            << readings.unattestedLeft << " characters are refused one).\n";
     if (!readings.copyright.isEmpty())
         out << "// Unihan data " << readings.copyright << "\n";
     out << "// The data is used under the Unicode data files licence, LICENSES/Unicode-DFS-2016.txt;\n"

@@ -211,15 +211,17 @@ private:
 /// `typed` gives true; `typed` with anything but letters and digits gives false.
 bool isInByPinyin(const QString& text, const QString& typed);
 
+/// The 64-bit words of a CPinyinSpellingOffer's pair mask.
+constexpr int kSpellingPairWords = 4;
+
 /// What a text offers to the full-pinyin match, for whoever refuses texts before matching: a
-/// 128-bit mask of the pairs of symbols that may follow each other in a typed text that matches
+/// 256-bit mask of the pairs of symbols that may follow each other in a typed text that matches
 /// (neighbours inside a syllable, and any letter of a character's syllables before the first
 /// symbol of the next offering character's pieces). Syllables hold so many pairs that the
 /// 64-bit pair masks of the initials would be full.
-constexpr int kSpellingPairWords = 4;
-
 struct CPinyinSpellingOffer
 {
+    /// The pair mask; each pair sets one bit, many pairs share one.
     quint64 pairs[kSpellingPairWords] = {};
 };
 
@@ -273,8 +275,8 @@ private:
     quint64 m_requiredPairs[kSpellingPairWords] = {};
     bool m_valid = true;
     bool m_bSpellsMore = false;
-    /// After prepareForScan: at list offset * size() + j, the longest beginning of one of the
-    /// list's syllables that the typed text continues with from position j.
+    /// After prepareForScan: at list offset * typed length + j, the longest beginning of one of
+    /// the list's syllables that the typed text continues with from position j.
     std::vector<quint8> m_reach;
 };
 

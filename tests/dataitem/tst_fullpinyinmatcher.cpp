@@ -13,6 +13,7 @@
 
 #include <QRandomGenerator>
 
+#include <iterator>
 #include <memory>
 
 using zuvaluation::CCandidateMatcher;
@@ -97,7 +98,7 @@ public:
                 s += noise.at(bounded(noise.size()));
             return s;
         }
-        auto it = candidates.cbegin() + bounded(candidates.size());
+        auto it = std::next(candidates.cbegin(), bounded(candidates.size()));
         QVector<QStringList> syllables;
         // The same pieces again, so the syllables follow the text just made: a fresh text
         // stands in for the candidate's name, typed as a user would type a name.

@@ -57,7 +57,9 @@ QVector<CEntry> readDictionary(const QString& path, bool* ok)
     if (!*ok)
         return entries;
     QTextStream in(&file);
-    in.setCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    in.setCodec("UTF-8"); // Qt 6 reads UTF-8 by default
+#endif
     bool inBody = false;
     while (!in.atEnd()) {
         const QString line = in.readLine();
@@ -177,14 +179,14 @@ void measure(const QString& path)
                 "than one: %.1f %%\n"
                 "  random strings (initials' frequency) accepted: %.2f per 10,000 (%lld of %lld)\n",
                 qPrintable(path), qPrintable(WQ::pinyinTableVersion()), WQ::pinyinTableSize(),
-                entries.size(), words.size(), 100.0 * found / entries.size(),
+                int(entries.size()), int(words.size()), 100.0 * found / entries.size(),
                 acceptedStrings / words.size(), 100.0 * several / words.size(),
                 10000.0 * double(sampledAccepted) / double(sampled), sampledAccepted, sampled);
     std::printf("  found by their full pinyin: %.3f %% (%d not found); by mixed input: %.3f %% "
                 "(full first), %.3f %% (initial first)\n"
                 "  random strings as long as the full pinyin (its letters' frequency) accepted: "
                 "%.2f per 10,000 (%lld of %lld)\n",
-                100.0 * foundFull / entries.size(), entries.size() - foundFull,
+                100.0 * foundFull / entries.size(), int(entries.size()) - foundFull,
                 100.0 * foundMixedFirst / entries.size(), 100.0 * foundMixedSecond / entries.size(),
                 10000.0 * double(fullAccepted) / double(fullSampled), fullAccepted, fullSampled);
 }

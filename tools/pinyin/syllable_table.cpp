@@ -3,6 +3,7 @@
 
 #include "syllable_table.h"
 
+#include <QIODevice>
 #include <QMap>
 #include <QTextStream>
 #include <QVector>

@@ -291,14 +291,16 @@ QWidget* createDataItemSection(GalleryHost& host)
                      });
 
     // Clearing configurations and sub-configurations, served by the host.
-    layout->addWidget(group(
-        QStringLiteral("清算配置与子配置"),
-        QStringLiteral(
-            "清算配置由宿主在收到加载事件 %1 后回传；选定清算配置后，子配置只列出它的子配置。")
-            .arg(zuvaluation::Event::DataItemChanged),
-        grid));
+    layout->addWidget(
+        group(QStringLiteral("清算配置与子配置"),
+              QStringLiteral(
+                  "清算配置由宿主在收到加载事件 %1 后回传；选定清算配置后，子配置只列出它的子配置。"
+                  "清算配置开启了全拼：键入 yinhang、yinh 或 yhang 都能找到“银行间债券清算”。")
+                  .arg(zuvaluation::Event::DataItemChanged),
+              grid));
     auto* configPicker = makePicker(kConfigPicker, zuvaluation::DataType::ClearConfig, "清算配置",
-                                    section, QStringLiteral("配置代码、名称或拼音首字母"));
+                                    section, QStringLiteral("配置代码、名称、全拼或拼音首字母"));
+    configPicker->setFullPinyin(true);
     auto* subPicker = makePicker(kSubConfigPicker, zuvaluation::DataType::ClearSubConfig,
                                  "清算子配置", section, QStringLiteral("先选择清算配置"));
     states.append({configPicker, addRow(grid, QStringLiteral("清算配置"), configPicker)});

@@ -181,11 +181,12 @@ private:
             for (int i = 0; i < group->childCount(); ++i) {
                 QTreeWidgetItem* item = group->child(i);
                 CProductInfoTreeItemWidget* row = rowOf(m_tree, item);
-                // As the picker matches: a part of the name or code, or pinyin initials (稳健 by WJ).
+                // As a picker with full pinyin matches: a part of the name or code, or its pinyin
+                // in full, by initials or mixed (稳健 by WJ, wenjian or wenj).
                 const QString text = row->getText();
-                const bool match =
-                    (text.contains(m_search, Qt::CaseInsensitive) || WQ::isInByPy(text, m_search))
-                    && (!m_onlyChecked || row->isSelected());
+                const bool match = (text.contains(m_search, Qt::CaseInsensitive)
+                                    || WQ::isInByPinyin(text, m_search))
+                                   && (!m_onlyChecked || row->isSelected());
                 item->setHidden(!match);
                 visible += match ? 1 : 0;
             }
@@ -217,7 +218,7 @@ CBaseHeaderWidget* productTreePanel(GalleryHost& host)
 
     auto* search = new WQ::CLineEdit(6101, header, false);
     search->setObjectName("productSearch");
-    search->setEmptyHintText(QStringLiteral("名称、代码或拼音首字母"));
+    search->setEmptyHintText(QStringLiteral("名称、代码、全拼或拼音首字母"));
     header->setSearchEdit(search);
     QObject::connect(search, &QLineEdit::textChanged, tree->widget(),
                      [tree](const QString& text) { tree->setSearchText(text); });

@@ -16,7 +16,11 @@
 // shown (its prepared candidates and its rows; the candidate map itself is shared).
 //
 //   QT_QPA_PLATFORM=offscreen bench_wizard_refill [--repeat n] [--counts 1000,300000,...]
-//                                                 [--only wizard]
+//                                                 [--only wizard] [--no-full-pinyin]
+//
+// Then, unless --no-full-pinyin, full pinyin beside the initials on the same candidates: a
+// session typed letter by letter, and full rescans, on a list with full pinyin on and one with
+// the initials only.
 
 #include "BackgroundWork.h"
 #include "CSmartKeyboardWidget.h"
@@ -148,6 +152,120 @@ QString quoted(const QString& s)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
+/// One step of the full-pinyin comparison: the same typed text on a list with the initials only
+/// and on one with full pinyin on, each after `before`.
+struct FullStep
+{
+    FullStep(QString before, QString typed, QString label)
+        : before(std::move(before))
+        , typed(std::move(typed))
+        , label(std::move(label))
+    {
+    }
+    QString before;
+    QString typed;
+    QString label;
+    int initialsRows = 0;
+    int fullRows = 0;
+    std::vector<double> initials;
+    std::vector<double> full;
+};
+
+/// Full pinyin beside the initials on the same candidates: a keystroke-by-keystroke session of
+/// full pinyin, and full rescans (each after a text that matches nothing, so that every
+/// candidate is tested again), with the initials-only list's time for the same text; then
+/// what the full-pinyin offers add to the prepared candidates.
+void measureFullPinyin(int count, const QMap<QString, QString>& candidates, int repeat,
+                       double preparedBytes, QTextStream& out)
+{
+    zuvaluation::CSmartKeyboardWidget initials(nullptr);
+    zuvaluation::CSmartKeyboardWidget full(nullptr);
+    full.setFullPinyin(true);
+    initials.setDatas(candidates);
+    zuvaluation::waitForBackgroundWork();
+    const double heap = heapBytes();
+    QElapsedTimer timer;
+    timer.start();
+    full.setDatas(candidates);
+    zuvaluation::waitForBackgroundWork();
+    const double setDatasMs = timer.nsecsElapsed() / 1e6;
+    const double fullPreparedBytes = heapBytes() - heap;
+
+    std::vector<FullStep> steps;
+    const QString session = QStringLiteral("zhongguoyinhang");
+    QString previous = QStringLiteral("F0012X");
+    for (int n = 1; n <= session.size(); ++n) {
+        steps.push_back({previous, session.left(n), QString()});
+        previous = session.left(n);
+    }
+    // Spelled texts beside the initials of the same words.
+    for (const QString& typed :
+         {QStringLiteral("ZG"), QStringLiteral("zhongguo"), QStringLiteral("YH"),
+          QStringLiteral("yinhang"), QStringLiteral("yhang"), QStringLiteral("JJ"),
+          QStringLiteral("jijin"), QStringLiteral("ZGYH")})
+        steps.push_back(
+            {QStringLiteral("F0012X"), typed, quoted(typed) + QStringLiteral(" (rescan)")});
+
+    for (int r = 0; r < repeat; ++r) {
+        for (FullStep& step : steps) {
+            for (auto* list : {&initials, &full}) {
+                list->showList(QPoint(10, 10), step.before, false);
+                settle();
+                timer.restart();
+                list->showList(QPoint(10, 10), step.typed, false);
+                settle();
+                const double ms = timer.nsecsElapsed() / 1e6;
+                const bool none =
+                    list->count() == 1 && !list->item(0)->data(Qt::UserRole).isValid();
+                if (list == &full) {
+                    step.full.push_back(ms);
+                    step.fullRows = none ? 0 : list->count();
+                } else {
+                    step.initials.push_back(ms);
+                    step.initialsRows = none ? 0 : list->count();
+                }
+            }
+        }
+    }
+
+    out << QStringLiteral("%1  full pinyin: each step after the one above it, or after \"F0012X\" "
+                          "(rescan); ms, median of %2\n")
+               .arg(count, 10)
+               .arg(repeat);
+    out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7\n")
+               .arg("candidates", 10)
+               .arg("typed", -26)
+               .arg("init rows", 9)
+               .arg("initials", 8)
+               .arg("full rows", 9)
+               .arg("full", 8)
+               .arg("full/init", 9);
+    double worstKeystroke = 0;
+    for (const FullStep& step : steps) {
+        const double i = median(step.initials);
+        const double f = median(step.full);
+        if (step.label.isEmpty() && step.fullRows <= 10000)
+            worstKeystroke = std::max(worstKeystroke, f);
+        out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7\n")
+                   .arg(count, 10)
+                   .arg(step.label.isEmpty() ? quoted(step.typed) : step.label, -26)
+                   .arg(step.initialsRows, 9)
+                   .arg(i, 8, 'f', 2)
+                   .arg(step.fullRows, 9)
+                   .arg(f, 8, 'f', 2)
+                   .arg(f / i, 9, 'f', 2);
+    }
+    out << QStringLiteral("%1  full pinyin: slowest keystroke leaving <= 10,000 rows %2 ms; "
+                          "setDatas until prepared %3 ms; prepared set %4 MB, %5 % of the "
+                          "initials-only one (%6 MB)\n")
+               .arg(count, 10)
+               .arg(worstKeystroke, 0, 'f', 2)
+               .arg(setDatasMs, 0, 'f', 1)
+               .arg(fullPreparedBytes / 1e6, 0, 'f', 1)
+               .arg(100.0 * fullPreparedBytes / preparedBytes, 0, 'f', 1)
+               .arg(preparedBytes / 1e6, 0, 'f', 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -159,9 +277,11 @@ int main(int argc, char** argv)
     QCommandLineOption countsOption("counts", "Candidate counts, comma-separated.", "list",
                                     "1000,10000,100000,300000,1000000");
     QCommandLineOption onlyOption("only", "Run the wizard alone (for a profiler).");
+    QCommandLineOption noFullOption("no-full-pinyin", "Leave out the full-pinyin figures.");
     parser.addOption(repeatOption);
     parser.addOption(countsOption);
     parser.addOption(onlyOption);
+    parser.addOption(noFullOption);
     parser.process(app);
     const int repeat = qMax(1, parser.value(repeatOption).toInt());
     const bool wizardOnly = parser.isSet(onlyOption);
@@ -211,6 +331,7 @@ int main(int argc, char** argv)
         // A large set is prepared on a worker thread; its whole time is the cost of a load.
         zuvaluation::waitForBackgroundWork();
         const double setDatasMs = timer.nsecsElapsed() / 1e6;
+        const double preparedBytes = heapBytes() - heap;
         wizard.showList(QPoint(10, 10), QString(), false);
         settle();
         const double wizardBytes = heapBytes() - heap;
@@ -365,6 +486,10 @@ int main(int argc, char** argv)
                    .arg(peerBytes / 1e6, 0, 'f', 1)
                    .arg(wizardBytes / peerBytes, 0, 'f', 2)
                    .arg(completerBytes / 1e6, 0, 'f', 1);
+        if (!parser.isSet(noFullOption)) {
+            measureFullPinyin(count, candidates, repeat, preparedBytes, out);
+            out << '\n';
+        }
         out.flush();
     }
     return 0;

@@ -183,6 +183,14 @@ public:
     void setIgnoreError(bool ignore);
     /// The ignore-error flag.
     bool isIgnoreError();
+    /// With `on`, the list also offers the candidates whose code or name the typed letters spell
+    /// in full or mixed pinyin, beside the initials: "yinhang", "yinh" and "yhang" find 银行
+    /// (WQ::isInByPinyin). Off at start, when the list matches as it always has. The rows
+    /// follow the same order and the current row the same choice either way; the list shown
+    /// changes at the next keystroke.
+    void setFullPinyin(bool on);
+    /// Whether full pinyin is on.
+    bool isFullPinyin() const;
     /// The market code of a security code; empty when unknown.
     QString getMarketCode(QString code);
     /// The security code of a market code; empty when unknown.
@@ -277,6 +285,7 @@ private:
     bool m_bShowAll = false;
     bool m_bIgnoreError = false;
     long long m_llCashAccountFilter = -1;
+    bool m_bFullPinyin = false;
 };
 
 } // namespace zuvaluation

@@ -154,6 +154,18 @@ bool CDataItemLineEdit::isIgnoreError()
     return m_bIgnoreError;
 }
 
+void CDataItemLineEdit::setFullPinyin(bool on)
+{
+    m_bFullPinyin = on;
+    if (m_pKeyboardWidget)
+        m_pKeyboardWidget->setFullPinyin(on);
+}
+
+bool CDataItemLineEdit::isFullPinyin() const
+{
+    return m_bFullPinyin;
+}
+
 void CDataItemLineEdit::setCombine(bool on, bool update)
 {
     m_bCombine = on;

@@ -221,6 +221,20 @@ void CSmartKeyboardWidget::setDatas(const QMap<QString, QString>& datas)
     m_pMatcher->setCandidates(m_datas);
 }
 
+void CSmartKeyboardWidget::setFullPinyin(bool on)
+{
+    m_pMatcher->setFullPinyin(on);
+    // The offers that refuse most candidates before the full-pinyin test are prepared only
+    // for a list that has it on, so a list with it off costs what it always did.
+    if (on && !m_pMatcher->hasSpelling())
+        m_pMatcher->setCandidates(m_datas);
+}
+
+bool CSmartKeyboardWidget::isFullPinyin() const
+{
+    return m_pMatcher->isFullPinyin();
+}
+
 void CSmartKeyboardWidget::setWhiteList(const QMap<QString, QSet<QString>>& list)
 {
     m_bEnableAll = false;

@@ -58,6 +58,12 @@ public:
     QMap<QString, QSet<QString>> getWhiteList() const;
     /// The enable-all flag; true at start.
     bool isEnableAll() const;
+    /// With `on`, a candidate whose code or name the typed letters spell in full or mixed
+    /// pinyin (WQ::isInByPinyin) is listed too, after the other tests, in the same order. Off
+    /// at start. The rows shown stay as they are until the next showList.
+    void setFullPinyin(bool on);
+    /// Whether full pinyin is on.
+    bool isFullPinyin() const;
 
     /// Takes the pop-up list style sheet of the theme now in force.
     void themeChanged() override;

@@ -173,6 +173,19 @@ quint64 lengthBit(int length)
     return quint64(1) << std::min(length, 63);
 }
 
+/// Whether case folding leaves what `s` offers to the full-pinyin test as it is: it changes
+/// only letters that the test takes in either case (ASCII and full-width).
+bool foldsAlikeForPinyin(const QString& s)
+{
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (!c.isSurrogate() && QChar::toCaseFolded(u) != u && !(u >= u'A' && u <= u'Z')
+            && !(u >= 0xFF21 && u <= 0xFF3A))
+            return false;
+    }
+    return true;
+}
+
 bool hasSurrogates(const QString& s)
 {
     return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isSurrogate(); });
@@ -185,11 +198,14 @@ QString CCandidate::rowText() const
     return name.isEmpty() ? code : code + QLatin1String("  (") + name + QLatin1Char(')');
 }
 
-CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
+CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas, bool withSpelling)
+    : m_bSpelling(withSpelling)
 {
     m_candidates.reserve(static_cast<size_t>(datas.size()));
     m_symbols.reserve(static_cast<size_t>(datas.size()));
     m_pairs.reserve(static_cast<size_t>(datas.size()));
+    if (withSpelling)
+        m_spelling.reserve(static_cast<size_t>(datas.size()));
     m_initials.reserve(static_cast<size_t>(datas.size()));
     for (auto it = datas.cbegin(); it != datas.cend(); ++it) {
         CCandidate c;
@@ -231,6 +247,18 @@ CCandidateSet::CCandidateSet(const QMap<QString, QString>& datas)
         m_pairs.push_back(codeOffer.pairs | nameOffer.pairs
                           | pairsOfferedBy(c.codeInitials, m_initials)
                           | (c.nameIsCode ? 0 : pairsOfferedBy(c.nameInitials, m_initials)));
+        if (withSpelling) {
+            WQ::CPinyinSpellingOffer spelling;
+            if (c.codeInitials >= 0)
+                spelling = WQ::pinyinSpellingOffer(c.code);
+            if (!c.nameIsCode && c.nameInitials >= 0) {
+                const WQ::CPinyinSpellingOffer name = WQ::pinyinSpellingOffer(c.name);
+                for (int w = 0; w < WQ::kSpellingPairWords; ++w)
+                    spelling.pairs[w] |= name.pairs[w];
+            }
+            m_spelling.push_back(spelling);
+        }
+        c.foldedSpellsAlike = foldsAlikeForPinyin(c.code) && foldsAlikeForPinyin(c.name);
         m_firstPartLengths |= lengthBit(c.firstPartLength);
         m_codeLengths |= lengthBit(c.code.size());
         m_candidates.push_back(std::move(c));
@@ -296,11 +324,11 @@ namespace {
 
 /// A new set of `datas`; a large one goes back to the heap on a worker thread, wherever its
 /// last holder lets it go (the list's rows may hold it past the next load).
-std::shared_ptr<const CCandidateSet> makeSet(const QMap<QString, QString>& datas)
+std::shared_ptr<const CCandidateSet> makeSet(const QMap<QString, QString>& datas, bool withSpelling)
 {
     if (static_cast<size_t>(datas.size()) < kBackgroundMinimum)
-        return std::make_shared<CCandidateSet>(datas);
-    return std::shared_ptr<const CCandidateSet>(new CCandidateSet(datas),
+        return std::make_shared<CCandidateSet>(datas, withSpelling);
+    return std::shared_ptr<const CCandidateSet>(new CCandidateSet(datas, withSpelling),
                                                 [](const CCandidateSet* set) {
                                                     runInBackground([set] { delete set; });
                                                 });
@@ -313,22 +341,23 @@ void CCandidateMatcher::setCandidates(const QMap<QString, QString>& datas)
     // The previous set, ready or not, is replaced; a build still running ends on its own.
     m_pending = {};
     if (static_cast<size_t>(datas.size()) < kBackgroundMinimum) {
-        m_pSet = makeSet(datas);
+        m_pSet = makeSet(datas, m_bFullPinyin);
     } else {
         // The candidates are prepared while the user moves to the edit: a load then costs the
         // GUI thread only the records' copy and the maps. The map is a shared copy; nothing
         // writes to it meanwhile.
         auto promise = std::make_shared<std::promise<std::shared_ptr<const CCandidateSet>>>();
         m_pending = promise->get_future().share();
-        runInBackground([promise, datas] {
+        runInBackground([promise, datas, withSpelling = m_bFullPinyin] {
             try {
-                promise->set_value(makeSet(datas));
+                promise->set_value(makeSet(datas, withSpelling));
             } catch (...) {
                 promise->set_exception(std::current_exception());
             }
         });
         m_pSet.reset();
     }
+    m_bSpelling = m_bFullPinyin;
     m_matches.clear();
     m_qsLastUpper.clear();
     m_bLastNarrowable = false;
@@ -378,6 +407,44 @@ bool CCandidateMatcher::matches(const CCandidate& c, const CQuery& q) const
                || pinyin(c.nameInitials, name, c.foldedNameLength));
 }
 
+template <typename Test>
+void CCandidateMatcher::narrowInto(bool fromPrevious, int count, const Test& test)
+{
+    if (fromPrevious) {
+        m_matches.erase(std::remove_if(m_matches.begin(), m_matches.end(),
+                                       [&test](int i) { return !test(i); }),
+                        m_matches.end());
+    } else {
+        m_matches.clear();
+        for (int i = 0; i < count; ++i)
+            if (test(i))
+                m_matches.push_back(i);
+    }
+}
+
+bool CCandidateMatcher::spells(const CCandidate& c, const WQ::CPinyinSpellingQuery& query) const
+{
+    // A text of plain ASCII letters and digits spells only its own substrings, which the
+    // other tests found already.
+    if (!c.foldedSpellsAlike)
+        return (c.codeInitials >= 0 && query.matches(c.code))
+               || (!c.nameIsCode && c.nameInitials >= 0 && query.matches(c.name));
+    // The folded pool lies in one block, where the texts themselves are spread over the heap.
+    const char16_t* const code = m_pSet->m_folded.data() + c.foldedStart;
+    return (c.codeInitials >= 0 && query.matches(code, c.foldedCodeLength))
+           || (!c.nameIsCode && c.nameInitials >= 0
+               && query.matches(code + c.foldedCodeLength, c.foldedNameLength));
+}
+
+void CCandidateMatcher::setFullPinyin(bool on)
+{
+    if (on == m_bFullPinyin)
+        return;
+    m_bFullPinyin = on;
+    m_qsLastUpper.clear();
+    m_bLastNarrowable = false;
+}
+
 const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool showAll)
 {
     const QString upper = typed.toUpper();
@@ -396,6 +463,9 @@ const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool show
     // Without surrogates the round trip changes nothing and the folded search is exact; then
     // every test that holds for this text held for any part of it.
     const bool narrowable = query.exactFold && roundTrip == upper;
+    // The full-pinyin test keeps its matches only for letters added at the end.
+    const bool narrows =
+        m_bFullPinyin ? upper.startsWith(m_qsLastUpper) : upper.contains(m_qsLastUpper);
     // A text of plain letters and digits needs every one of them among a candidate's symbols,
     // and every two adjacent ones among its pairs. So few candidates hold the pairs that these
     // alone are read in the scan, one stream instead of two; the symbols then only for the few
@@ -409,15 +479,23 @@ const std::vector<int>& CCandidateMatcher::match(const QString& typed, bool show
         return (first[i] & firstRequired) == firstRequired && (symbols[i] & required) == required
                && matches(m_pSet->at(i), query);
     };
-    if (narrowable && m_bLastNarrowable && upper.contains(m_qsLastUpper)) {
-        m_matches.erase(std::remove_if(m_matches.begin(), m_matches.end(),
-                                       [&test](int i) { return !test(i); }),
-                        m_matches.end());
+    WQ::CPinyinSpellingQuery spelling(m_bFullPinyin ? roundTrip : QString());
+    // Typed letters of which no two stand side by side in a syllable spell only initials,
+    // which the test above tries already.
+    if (m_bFullPinyin && spelling.spellsMoreThanInitials()) {
+        spelling.prepareForScan();
+        // The same test first, then the full-pinyin test of those it refuses; the offers
+        // refuse most of them unread.
+        const WQ::CPinyinSpellingOffer* const offers =
+            m_pSet->m_bSpelling ? m_pSet->m_spelling.data() : nullptr;
+        const auto full = [&](int i) {
+            return test(i)
+                   || ((!offers || spelling.mayMatch(offers[i]))
+                       && spells(m_pSet->at(i), spelling));
+        };
+        narrowInto(narrowable && m_bLastNarrowable && narrows, count, full);
     } else {
-        m_matches.clear();
-        for (int i = 0; i < count; ++i)
-            if (test(i))
-                m_matches.push_back(i);
+        narrowInto(narrowable && m_bLastNarrowable && narrows, count, test);
     }
     m_qsLastUpper = upper;
     m_bLastNarrowable = narrowable;

@@ -18,15 +18,16 @@ namespace zuvaluation {
 /// One candidate of the keyboard wizard list, prepared once for display and matching.
 struct CCandidate
 {
-    QString code;         ///< the candidate's code (the map key)
-    QString name;         ///< the display name; may be empty
-    int firstPartLength;  ///< length of the code up to its first space
-    int foldedStart;      ///< where the case-folded code, then the folded name, begin in the pool
-    int foldedCodeLength; ///< units of the folded code
-    int foldedNameLength; ///< units of the folded name
-    int codeInitials;     ///< index into the initials, or -1 for a plain ASCII letter/digit code
-    int nameInitials;     ///< the same for the name
-    bool nameIsCode;      ///< the name equals the code, so its tests repeat the code's
+    QString code;           ///< the candidate's code (the map key)
+    QString name;           ///< the display name; may be empty
+    int firstPartLength;    ///< length of the code up to its first space
+    int foldedStart;        ///< where the case-folded code, then the folded name, begin in the pool
+    int foldedCodeLength;   ///< units of the folded code
+    int foldedNameLength;   ///< units of the folded name
+    int codeInitials;       ///< index into the initials, or -1 for a plain ASCII letter/digit code
+    int nameInitials;       ///< the same for the name
+    bool nameIsCode;        ///< the name equals the code, so its tests repeat the code's
+    bool foldedSpellsAlike; ///< the full-pinyin test may read the folded pool instead
 
     /// The row text: the code, or the code followed by "  (name)". Made when asked for: only
     /// the rows painted ask, and a copy kept for every candidate would double the load's work.
@@ -42,8 +43,12 @@ class CCandidateSet
 public:
     /// An empty set.
     CCandidateSet() = default;
-    /// Prepares every entry of `datas` (code -> name).
-    explicit CCandidateSet(const QMap<QString, QString>& datas);
+    /// Prepares every entry of `datas` (code -> name); with `withSpelling`, also what the texts
+    /// offer to the full-pinyin test, which a scan with full pinyin on reads first.
+    explicit CCandidateSet(const QMap<QString, QString>& datas, bool withSpelling = false);
+
+    /// Whether the set was prepared with the full-pinyin offers.
+    bool hasSpelling() const { return m_bSpelling; }
 
     /// The number of candidates.
     int size() const { return static_cast<int>(m_candidates.size()); }
@@ -73,6 +78,11 @@ private:
     /// no code has makes no row current without a look at the rows.
     quint64 m_firstPartLengths = 0;
     quint64 m_codeLengths = 0;
+    /// Per candidate, what its code and name offer to the full-pinyin test
+    /// (WQ::pinyinSpellingOffer of the texts that have initials of their own); made and read
+    /// only with full pinyin on.
+    std::vector<WQ::CPinyinSpellingOffer> m_spelling;
+    bool m_bSpelling = false;
     std::u16string m_folded;                     ///< folded codes and names, back to back
     std::vector<WQ::CPinyinInitials> m_initials; ///< of the codes and names that need them
 };
@@ -89,8 +99,13 @@ bool mapContainsText(const QMap<QString, QString>& datas, const QString& text);
 /// or when, with U the upper-cased typed text and F its UTF-8 round trip, WQ::isInByPy(C, F),
 /// C contains U case-insensitively, WQ::isInByPy(N, F) or N contains U case-insensitively.
 ///
+/// With full pinyin on, a candidate also matches when WQ::isInByPinyin(C, F) or
+/// WQ::isInByPinyin(N, F) holds, after those tests; the rows keep the same order.
+///
 /// Every one of these tests keeps its matches when the typed text grows, so a text that
-/// contains the previous one only re-tests the previous matches.
+/// contains the previous one only re-tests the previous matches; the full-pinyin test keeps
+/// them only when letters are added at the end, so then the text must begin with the previous
+/// one.
 class CCandidateMatcher
 {
 public:
@@ -99,11 +114,20 @@ public:
 
     /// Replaces the candidates and forgets the previous matches. A large set is prepared on a
     /// worker thread; whatever needs it first waits for it, so results are the same either way.
+    /// With full pinyin on, the set is prepared with the full-pinyin offers.
     void setCandidates(const QMap<QString, QString>& datas);
+    /// Whether the candidates handed over last were prepared with the full-pinyin offers. With
+    /// full pinyin on and none, the results are the same, each scan slower: hand them over again.
+    bool hasSpelling() const { return m_bSpelling; }
     /// The candidates now in force; kept alive by whoever holds the pointer.
     std::shared_ptr<const CCandidateSet> candidates() const;
     /// Whether candidates() would return at once (no preparation is still running).
     bool isReady() const;
+
+    /// Switches the full-pinyin test on or off (off at start); the next match starts afresh.
+    void setFullPinyin(bool on);
+    /// Whether the full-pinyin test is on.
+    bool isFullPinyin() const { return m_bFullPinyin; }
 
     /// The indices (ascending, so in code order) of the candidates that match `typed`.
     const std::vector<int>& match(const QString& typed, bool showAll);
@@ -117,6 +141,11 @@ public:
 private:
     struct CQuery;
     bool matches(const CCandidate& candidate, const CQuery& query) const;
+    bool spells(const CCandidate& candidate, const WQ::CPinyinSpellingQuery& query) const;
+    /// Keeps in m_matches the candidates that pass `test`: of the previous matches when
+    /// `fromPrevious`, else of all `count`.
+    template <typename Test>
+    void narrowInto(bool fromPrevious, int count, const Test& test);
 
     /// The set in force, once its preparation has ended.
     mutable std::shared_ptr<const CCandidateSet> m_pSet;
@@ -125,6 +154,8 @@ private:
     std::vector<int> m_matches;
     QString m_qsLastUpper;          ///< the upper-cased text m_matches belongs to
     bool m_bLastNarrowable = false; ///< whether a longer text may start from m_matches
+    bool m_bFullPinyin = false;
+    bool m_bSpelling = false; ///< whether the last setCandidates prepared the offers
 };
 
 } // namespace zuvaluation

@@ -32,7 +32,7 @@ RaiseWarningFilter::~RaiseWarningFilter()
 }
 
 PlainRefill plainRefill(const QMap<QString, QString>& candidates, const QString& qsText,
-                        bool bShowAll)
+                        bool bShowAll, bool bFullPinyin)
 {
     const QString typed = qsText;
     const QString upper = typed.toUpper();
@@ -41,9 +41,11 @@ PlainRefill plainRefill(const QMap<QString, QString>& candidates, const QString&
     for (auto it = candidates.cbegin(); it != candidates.cend(); ++it) {
         const QString& code = it.key();
         const QString& name = it.value();
-        const bool match = bShowAll || f.isEmpty() || WQ::isInByPy(code, f)
-                           || code.contains(upper, Qt::CaseInsensitive) || WQ::isInByPy(name, f)
-                           || name.contains(upper, Qt::CaseInsensitive);
+        const bool match =
+            bShowAll || f.isEmpty() || WQ::isInByPy(code, f)
+            || code.contains(upper, Qt::CaseInsensitive) || WQ::isInByPy(name, f)
+            || name.contains(upper, Qt::CaseInsensitive)
+            || (bFullPinyin && (WQ::isInByPinyin(code, f) || WQ::isInByPinyin(name, f)));
         if (match)
             result.rows.append({name.isEmpty() ? code : code + "  (" + name + ")", code});
     }

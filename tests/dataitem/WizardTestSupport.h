@@ -50,8 +50,10 @@ struct PlainRefill
 };
 
 /// The refill done step by step, as plainly as it can be written: the reference for the list.
+/// With `bFullPinyin`, a candidate also matches when WQ::isInByPinyin holds for its code or
+/// name, after the other tests.
 PlainRefill plainRefill(const QMap<QString, QString>& candidates, const QString& qsText,
-                        bool bShowAll);
+                        bool bShowAll, bool bFullPinyin = false);
 
 /// What a list widget shows now, in the same form.
 PlainRefill shownRows(const QListWidget& list);

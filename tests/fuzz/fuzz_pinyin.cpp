@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 // The pinyin-initials test, its precomputed form and the rule written out plainly agree on
-// every text and typed text.
+// every text and typed text; the full-pinyin test takes every initials match and agrees with
+// its prepared forms and its offers.
 
 #include "FuzzInput.h"
 
@@ -115,6 +116,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString part = typed.mid(from, 1 + in.below(typed.size() - from));
         FUZZ_CHECK(WQ::isInByPy(text, part), "\"%s\" matches \"%s\" but not its part \"%s\"",
                    qPrintable(text), qPrintable(typed), qPrintable(part));
+    }
+
+    // Full pinyin takes every initials match, and agrees with itself in all its forms.
+    FUZZ_CHECK(!expected || WQ::isInByPinyin(text, typed),
+               "isInByPinyin(\"%s\", \"%s\") refuses initials", qPrintable(text),
+               qPrintable(typed));
+    static const QString spellAlphabet = QStringLiteral("yinhagzoulvxeqjc0Ａ-");
+    const QString spelled = in.below(2) == 0 ? typed : in.text(spellAlphabet, 12);
+    WQ::CPinyinSpellingQuery query(spelled);
+    const bool spells = WQ::isInByPinyin(text, spelled);
+    FUZZ_CHECK(query.matches(text) == spells, "CPinyinSpellingQuery(\"%s\") on \"%s\"",
+               qPrintable(spelled), qPrintable(text));
+    query.prepareForScan();
+    FUZZ_CHECK(query.matches(text) == spells, "prepared CPinyinSpellingQuery(\"%s\") on \"%s\"",
+               qPrintable(spelled), qPrintable(text));
+    FUZZ_CHECK(query.spellsMoreThanInitials() || spells == WQ::isInByPy(text, spelled),
+               "\"%s\" spells only initials, yet not as isInByPy on \"%s\"", qPrintable(spelled),
+               qPrintable(text));
+    if (spells) {
+        FUZZ_CHECK(query.mayMatch(WQ::pinyinSpellingOffer(text)),
+                   "the offer of \"%s\" refuses its match \"%s\"", qPrintable(text),
+                   qPrintable(spelled));
+        const QString beginning = spelled.left(in.below(spelled.size() + 1));
+        FUZZ_CHECK(WQ::isInByPinyin(text, beginning), "\"%s\" spells \"%s\" but not \"%s\"",
+                   qPrintable(text), qPrintable(spelled), qPrintable(beginning));
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <zuvaluation/platform/widgets/CLineEdit.h>
 
 #include <QHelpEvent>
+#include <QListWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -24,6 +25,8 @@ class TestGalleryDataItems : public QObject
 private Q_SLOTS:
     void initTestCase();
     void toolTipShowsCodeAndName();
+    void fullPinyinFindsTheBanks_data();
+    void fullPinyinFindsTheBanks();
 };
 
 void TestGalleryDataItems::initTestCase()
@@ -67,6 +70,49 @@ void TestGalleryDataItems::toolTipShowsCodeAndName()
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("QS001  上交所股票清算"));
     QToolTip::hideText();
+}
+
+void TestGalleryDataItems::fullPinyinFindsTheBanks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList banks{QStringLiteral("QS013  (银行间债券清算)"),
+                            QStringLiteral("QS014  (银行间回购清算)")};
+    QTest::newRow("full pinyin") << QStringLiteral("yinhang") << banks;
+    QTest::newRow("full, then an initial") << QStringLiteral("yinh") << banks;
+    QTest::newRow("an initial, then full") << QStringLiteral("yhang") << banks;
+    QTest::newRow("initials, as before") << QStringLiteral("yhj") << banks;
+    QTest::newRow("full pinyin of one of them")
+        << QStringLiteral("yinhangjianhuigou") << QStringList{banks.at(1)};
+}
+
+// The gallery turns full pinyin on for the clearing configurations: the banks' configurations
+// are found by the syllables of 银行 as well as by its initials.
+void TestGalleryDataItems::fullPinyinFindsTheBanks()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, rows);
+    GalleryHost host(GalleryOptions{}, nullptr);
+    auto* layout = new QVBoxLayout(&host);
+    layout->addWidget(createDataItemSection(host));
+    host.resize(1100, 800);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    auto* picker = host.findChild<zuvaluation::CDataItemLineEdit*>(QStringLiteral("清算配置"));
+    QVERIFY(picker);
+    QVERIFY(picker->isFullPinyin());
+    QTRY_VERIFY(picker->checkCodeExist(QStringLiteral("QS013")));
+    auto* list = picker->findChild<QListWidget*>();
+    QVERIFY(list);
+    WQ::CLineEdit* edit = picker->getLineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, typed);
+    QTRY_VERIFY(list->isVisible());
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    QCOMPARE(shown, rows);
 }
 
 QTEST_MAIN(TestGalleryDataItems)

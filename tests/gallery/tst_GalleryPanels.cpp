@@ -58,6 +58,13 @@ void TestGalleryPanels::productSearch_data()
     QTest::addRow("lower-case initials") << QStringLiteral("xjb")
                                          << QStringList{QStringLiteral("现金宝货币A（000301）"),
                                                         QStringLiteral("现金宝货币B（000302）")};
+    QTest::addRow("full pinyin") << QStringLiteral("wenjian")
+                                 << QStringList{QStringLiteral("稳健收益债券（000201）")};
+    QTest::addRow("mixed pinyin") << QStringLiteral("xianjbh")
+                                  << QStringList{QStringLiteral("现金宝货币A（000301）"),
+                                                 QStringLiteral("现金宝货币B（000302）")};
+    QTest::addRow("full pinyin that no reading gives")
+        << QStringLiteral("wenjiang") << QStringList();
     QTest::addRow("part of the name")
         << QStringLiteral("中短") << QStringList{QStringLiteral("中短债增强（000202）")};
     QTest::addRow("code") << QStringLiteral("S00402")

@@ -326,6 +326,23 @@ void TestPinyin::traditionalAndMixedScript_data()
         {"供給", "GGJ", false},
         {"中國銀行（香港）", "ZGXG", false},
         {"國泰君安證券", "GTZQ", false},
+        // A simplified form that stands for several characters lends a traditional one only
+        // the initials its own readings have: 万 (wàn, mò) is 萬 and 万, 广 (guǎng, ān) 廣 and 广.
+        {"萬科", "WK", true},
+        {"萬科", "MK", false},
+        {"廣發", "GF", true},
+        {"廣發", "AF", false},
+        {"關係", "GX", true},
+        {"關係", "GJ", false},
+        {"樹葉", "SY", true},
+        {"樹葉", "SX", false},
+        {"櫃檯", "GT", true},
+        {"櫃檯", "JT", false},
+        {"壞賬", "HZ", true},
+        {"壞賬", "PZ", false},
+        // ... but keeps those it has itself: 說 is also read yuè, 麼 yāo.
+        {"學說", "XY", true},
+        {"什麼", "SY", true},
     };
     for (const auto& c : cases)
         QTest::addRow("%s %s", c.text, c.typed)

@@ -12,7 +12,10 @@
 // - Unihan_Variants.txt (optional): the two dictionaries above cover mainly simplified forms,
 //   so a traditional character keeps little more than kMandarin's one reading (調 offers D
 //   where 调 offers D and T). A character with a kSimplifiedVariant also offers the initials of
-//   its simplified form(s), as their own readings give them (one step, not transitive).
+//   its simplified form(s), as their own readings give them (one step, not transitive), but
+//   only those that one of its own readings has, kHanyuPinyin's included, where it has any
+//   there: 万 (wàn, mò) is the simplified form of 萬 (wàn) and of 万 (mò), so 萬 takes W, not M.
+//   The same readings give the second table, the toneless syllables for full pinyin.
 // The sets are stored once each as 26-bit masks; the code points index them through a
 // two-level table of uint16 with shared blocks.
 //
@@ -22,11 +25,19 @@
 //                      their simplified forms
 //   --overrides FILE   extra readings (lines "U+XXXX reading..."; # starts a comment)
 //   --hanyu-pinyin     also take kHanyuPinyin readings
+//   --all-inherited    with --variants, also the initials that no reading of the traditional
+//                      character has (kHanyuPinyin's included): for comparison
 //   --output FILE      where to write the table (default: standard output)
 //   --check FILE       compare the table with FILE; exit 1 and show the first difference
+//   --syllables-output FILE, --syllables-check FILE
+//                      the same for the second table, the toneless syllables of every reading
+//                      (src/platform/pinyin/PinyinSyllables.cpp), from the same fields, overrides
+//                      and variant rule
 //
 // Exit codes: 0 done (and equal under --check), 1 bad data, bad usage or a difference, 77 an
 // input file or bzip2 is missing (the regeneration test skips then).
+
+#include "syllable_table.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -112,25 +123,37 @@ uint parseCodePoint(const QString& text, const QString& where)
 
 struct CReadings
 {
-    std::map<uint, quint32> masks; // code point -> initials
-    int simplifiedTaken = 0;       // traditional characters that gained from a simplified form
-    QString version;               // "15.0.0"
-    QString date;                  // the Date: header line
-    QString copyright;             // the © line
+    std::map<uint, quint32> masks;               // code point -> initials
+    std::map<uint, std::set<QString>> syllables; // code point -> toneless syllables
+    int simplifiedTaken = 0;          // traditional characters that gained from a simplified form
+    int simplifiedSyllablesTaken = 0; // the same for the syllables
+    int unattestedLeft = 0;           // characters that were refused an inherited initial
+    // Initials of every reading of a code point that kHanyuPinyin lists, with its own fields:
+    // what a traditional character may take from its simplified form.
+    std::map<uint, quint32> attested;
+    QString version;   // "15.0.0"
+    QString date;      // the Date: header line
+    QString copyright; // the © line
 };
 
 /// Adds the initials of a Unihan field value: space-separated entries, each optionally prefixed
 /// by dictionary locations ("0442.080:háng"), kHanyuPinyin listing several readings after one
 /// colon separated by commas, kHanyuPinlu following each reading with its count ("r(3254)").
-quint32 valueMask(const QString& value, const QString& where)
+/// Also adds the readings' toneless syllables to `syllables`.
+quint32 valueMask(const QString& value, const QString& where, std::set<QString>& syllables)
 {
     quint32 mask = 0;
     const QStringList entries = value.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString& entry : entries) {
         const QString readings =
             entry.mid(entry.lastIndexOf(QLatin1Char(':')) + 1).section(QLatin1Char('('), 0, 0);
-        for (const QString& reading : readings.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        for (const QString& reading : readings.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             mask |= initialBit(reading, where);
+            const QStringList typed = typedSyllables(reading);
+            if (typed.isEmpty())
+                fail(QStringLiteral("%1: reading \"%2\" is not pinyin").arg(where, reading));
+            syllables.insert(typed.begin(), typed.end());
+        }
     }
     if (mask == 0)
         fail(QStringLiteral("%1: no reading in \"%2\"").arg(where, value));
@@ -184,8 +207,18 @@ void readUnihan(const QByteArray& data, const QString& name, const QStringList& 
     const CHeader header = forEachUnihanLine(
         data, name, [&](uint cp, const QString& field, const QString& value, const QString& where) {
             if (fields.contains(field))
-                out.masks[cp] |= valueMask(value, where);
+                out.masks[cp] |= valueMask(value, where, out.syllables[cp]);
+            if (field == QLatin1String("kHanyuPinyin")) {
+                std::set<QString> ignored;
+                out.attested[cp] |= valueMask(value, where, ignored);
+            }
         });
+    // A character without kHanyuPinyin has nothing to refuse an inherited initial by.
+    for (auto& entry : out.attested) {
+        const auto found = out.masks.find(entry.first);
+        if (found != out.masks.end())
+            entry.second |= found->second;
+    }
     out.version = header.version;
     out.date = header.date;
     out.copyright = header.copyright;
@@ -195,9 +228,15 @@ void readUnihan(const QByteArray& data, const QString& name, const QStringList& 
 
 /// Gives each character with a kSimplifiedVariant the initials of its simplified form(s), as
 /// their own readings (and overrides) give them, so the result does not depend on file order.
-void addSimplifiedInitials(const QByteArray& data, const QString& name, CReadings& out)
+/// A simplified form may stand for several traditional characters (么 for 麼 and 幺, 万 for 萬
+/// and 万): an initial that none of a traditional character's readings has, kHanyuPinyin's
+/// included, belongs to another one and is left out, with its syllables; so is nothing where
+/// `allInherited`.
+void addSimplifiedInitials(const QByteArray& data, const QString& name, CReadings& out,
+                           bool allInherited)
 {
     std::map<uint, quint32> added;
+    std::map<uint, std::set<QString>> addedSyllables;
     const CHeader header = forEachUnihanLine(
         data, name, [&](uint cp, const QString& field, const QString& value, const QString& where) {
             if (field != QLatin1String("kSimplifiedVariant"))
@@ -206,18 +245,38 @@ void addSimplifiedInitials(const QByteArray& data, const QString& name, CReading
             for (const QString& target : targets) {
                 const auto found =
                     out.masks.find(parseCodePoint(target.section(QLatin1Char('<'), 0, 0), where));
-                if (found != out.masks.end())
+                if (found != out.masks.end()) {
                     added[cp] |= found->second;
+                    const std::set<QString>& from = out.syllables[found->first];
+                    addedSyllables[cp].insert(from.begin(), from.end());
+                }
             }
         });
     if (header.version != out.version)
         fail(QStringLiteral("%1 is of Unicode %2, the readings of %3")
                  .arg(name, header.version, out.version));
+    const auto allowedFor = [&](uint cp) {
+        const auto found = out.attested.find(cp);
+        return allInherited || found == out.attested.end() ? ~0u : found->second;
+    };
     for (const auto& entry : added) {
         quint32& mask = out.masks[entry.first];
-        if ((mask | entry.second) != mask)
+        const quint32 taken = entry.second & allowedFor(entry.first);
+        if ((mask | entry.second) != (mask | taken))
+            ++out.unattestedLeft;
+        if ((mask | taken) != mask)
             ++out.simplifiedTaken;
-        mask |= entry.second;
+        mask |= taken;
+    }
+    for (const auto& entry : addedSyllables) {
+        std::set<QString>& own = out.syllables[entry.first];
+        const quint32 allowed = allowedFor(entry.first);
+        const size_t before = own.size();
+        for (const QString& syllable : entry.second)
+            if (allowed & (1u << (syllable.at(0).unicode() - 'a')))
+                own.insert(syllable);
+        if (own.size() != before)
+            ++out.simplifiedSyllablesTaken;
     }
 }
 
@@ -239,7 +298,8 @@ int readOverrides(const QString& path, CReadings& out)
         const QString readings = line.section(QLatin1Char(' '), 1);
         if (readings.isEmpty())
             fail(QStringLiteral("%1: expected a code point and its readings").arg(where));
-        out.masks[parseCodePoint(cpText, where)] |= valueMask(readings, where);
+        const uint cp = parseCodePoint(cpText, where);
+        out.masks[cp] |= valueMask(readings, where, out.syllables[cp]);
         ++count;
     }
     return count;
@@ -335,7 +395,9 @@ QByteArray render(const CReadings& readings, const CTable& table, const QStringL
     if (withVariants)
         out << "// Unihan_Variants.txt, field kSimplifiedVariant: a traditional character also offers\n"
             << "// the initials of its simplified form(s) (" << readings.simplifiedTaken
-            << " characters gain from it).\n";
+            << " characters gain from it),\n// but none that no reading of its own in these fields or "
+               "kHanyuPinyin has\n// ("
+            << readings.unattestedLeft << " characters are refused one).\n";
     if (!readings.copyright.isEmpty())
         out << "// Unihan data " << readings.copyright << "\n";
     out << "// The data is used under the Unicode data files licence, LICENSES/Unicode-DFS-2016.txt;\n"
@@ -386,6 +448,13 @@ bool sameAs(const QByteArray& generated, const QString& path)
     return false;
 }
 
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        fail(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -413,7 +482,18 @@ int main(int argc, char* argv[])
     const QCommandLineOption checkOption(QStringLiteral("check"),
                                          QStringLiteral("Fail when the table differs from file."),
                                          QStringLiteral("file"));
-    parser.addOptions({variantsOption, overridesOption, hanyuOption, outputOption, checkOption});
+    const QCommandLineOption allInheritedOption(
+        QStringLiteral("all-inherited"),
+        QStringLiteral("With --variants, every initial of the simplified form, also those no "
+                       "reading of the traditional character has (for comparison)."));
+    const QCommandLineOption syllablesOutputOption(
+        QStringLiteral("syllables-output"), QStringLiteral("Output file of the syllable table."),
+        QStringLiteral("file"));
+    const QCommandLineOption syllablesCheckOption(
+        QStringLiteral("syllables-check"),
+        QStringLiteral("Fail when the syllable table differs from file."), QStringLiteral("file"));
+    parser.addOptions({variantsOption, overridesOption, hanyuOption, outputOption, checkOption,
+                       allInheritedOption, syllablesOutputOption, syllablesCheckOption});
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.helpText()));
@@ -437,20 +517,33 @@ int main(int argc, char* argv[])
         const bool withVariants = parser.isSet(variantsOption);
         if (withVariants) {
             const QString variants = parser.value(variantsOption);
-            addSimplifiedInitials(readInput(variants), QFileInfo(variants).fileName(), readings);
+            addSimplifiedInitials(readInput(variants), QFileInfo(variants).fileName(), readings,
+                                  parser.isSet(allInheritedOption));
         }
         const QByteArray text =
             render(readings, buildTable(readings.masks), fields, withVariants, withOverrides);
 
-        if (parser.isSet(outputOption)) {
-            QFile file(parser.value(outputOption));
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                || file.write(text) != text.size())
-                fail(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()));
-        } else if (!parser.isSet(checkOption)) {
+        if (parser.isSet(outputOption))
+            writeFile(parser.value(outputOption), text);
+        else if (!parser.isSet(checkOption)) {
             std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
         }
-        if (parser.isSet(checkOption) && !sameAs(text, parser.value(checkOption)))
+        bool same = !parser.isSet(checkOption) || sameAs(text, parser.value(checkOption));
+
+        CSyllableSource source;
+        source.version = readings.version;
+        source.date = readings.date;
+        source.copyright = readings.copyright;
+        source.fields = fields;
+        source.withVariants = withVariants;
+        source.withOverrides = withOverrides;
+        source.simplifiedTaken = readings.simplifiedSyllablesTaken;
+        const QByteArray syllables = renderSyllableTable(readings.syllables, source);
+        if (parser.isSet(syllablesOutputOption))
+            writeFile(parser.value(syllablesOutputOption), syllables);
+        if (parser.isSet(syllablesCheckOption))
+            same = sameAs(syllables, parser.value(syllablesCheckOption)) && same;
+        if (!same)
             return 1;
     } catch (const CFailure& failure) {
         std::fprintf(stderr, "pinyin_table_gen: %s%s\n", qPrintable(failure.message),

@@ -55,6 +55,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <vector>
 
 namespace WQ {
 
@@ -175,6 +176,110 @@ public:
 private:
     QVarLengthArray<quint16, 12> m_slots;
     quint64 m_offered = 0; ///< bits 0-25: letters A-Z, bits 26-35: digits 0-9
+};
+
+// Full and mixed pinyin: isInByPinyin(text, typed)
+// -------------------------------------------------
+// Beside the initials, the typed letters may spell the syllables themselves, whole or begun:
+// "yinhang", "yinh", "yhang", "yh" and "yinha" all find 银行.
+// 1. Each character of the text offers a set of pieces, on its own, whatever its neighbours:
+//    - a Chinese character offers every non-empty beginning of every one of its readings'
+//      syllables, without tones: 行 (háng, xíng, hàng, héng) offers h, ha, han, hang, x, xi,
+//      xin, xing, he, ...; so its initials are pieces too. The readings are those the initials
+//      come from (the same fields, overrides and traditional-from-simplified rule: 銀 offers
+//      yin). ü is typed v (绿 lǜ: "lv"); after j, q, x and y, where pinyin writes it u, it is
+//      typed u (去 qù: "qu", 雪 xuě: "xue"); lüe and nüe are also taken as lue and nue, as
+//      input methods take them (略 lüè: "lve" or "lue");
+//    - an ASCII letter or digit, or its full-width form, offers itself, as in isInByPy;
+//    - every other character offers nothing and is passed over, as in isInByPy.
+// 2. The typed text, letters and digits only (case-insensitive, full-width folded), matches
+//    when it can be cut into pieces, in order, one piece from each of consecutive offering
+//    characters of the text. "中国银行" matches "yinhang", "guoyin", "zgyh", "zhongguoy";
+//    "银行" matches "yinxing" (行 xíng) and "yxing" too, but not "yinhanga" (no third
+//    character), "inhang" (i begins no syllable of 银) or "yinhg" (hg begins none of 行).
+//    "A股行情" matches "agu", "aguhangq"; "100股" matches "00gu".
+// 3. Typed text with anything but letters and digits never matches; empty typed text matches
+//    every text.
+// Whatever isInByPy accepts, isInByPinyin accepts. Matches shrink as letters are typed at the
+// END (a beginning of a match matches), but a part from the middle need not: "yinhang"
+// matches 银行, "nhang" does not.
+//
+// For many texts and one typed text, prepare a CPinyinSpellingQuery once; for a list filtered
+// on every keystroke, keep each text's pinyinSpellingOffer() to refuse most texts before
+// matching them.
+
+/// True when `typed` can be cut into pieces that the consecutive characters of `text` offer,
+/// each a character's initial or a beginning of one of its syllables (the rule above). Empty
+/// `typed` gives true; `typed` with anything but letters and digits gives false.
+bool isInByPinyin(const QString& text, const QString& typed);
+
+/// The 64-bit words of a CPinyinSpellingOffer's pair mask.
+constexpr int kSpellingPairWords = 4;
+
+/// What a text offers to the full-pinyin match, for whoever refuses texts before matching: a
+/// 256-bit mask of the pairs of symbols that may follow each other in a typed text that matches
+/// (neighbours inside a syllable, and any letter of a character's syllables before the first
+/// symbol of the next offering character's pieces). Syllables hold so many pairs that the
+/// 64-bit pair masks of the initials would be full.
+struct CPinyinSpellingOffer
+{
+    /// The pair mask; each pair sets one bit, many pairs share one.
+    quint64 pairs[kSpellingPairWords] = {};
+};
+
+/// The pairs `text` offers to isInByPinyin (CPinyinSpellingQuery::mayMatch).
+CPinyinSpellingOffer pinyinSpellingOffer(const QString& text);
+
+/// Typed text prepared once for many isInByPinyin tests.
+class CPinyinSpellingQuery
+{
+public:
+    /// Prepares `typed`: its letters and digits are lower-cased and full-width ones folded.
+    explicit CPinyinSpellingQuery(const QString& typed);
+
+    /// False when the typed text has a character that is not a letter or digit.
+    bool isValid() const { return m_valid; }
+    /// True when nothing was typed.
+    bool isEmpty() const { return m_valid && m_symbols.isEmpty(); }
+    /// False when no two adjacent typed letters stand side by side in any syllable: then every
+    /// piece is one letter or digit, and isInByPinyin gives what isInByPy gives ("ZG", "YH",
+    /// "F0012"), so a caller that tested the initials already need not test again.
+    bool spellsMoreThanInitials() const { return m_bSpellsMore; }
+    /// False when the text whose offer this is cannot match: a pair of adjacent typed symbols
+    /// is missing from it. True says only that it may match.
+    bool mayMatch(const CPinyinSpellingOffer& offer) const
+    {
+        quint64 missing = 0;
+        for (int w = 0; w < kSpellingPairWords; ++w)
+            missing |= m_requiredPairs[w] & ~offer.pairs[w];
+        return missing == 0;
+    }
+
+    /// Same result as isInByPinyin(text, typed).
+    bool matches(const QString& text) const
+    {
+        return matches(reinterpret_cast<const char16_t*>(text.constData()), text.size());
+    }
+    /// The same for the `length` UTF-16 units from `text`.
+    bool matches(const char16_t* text, int length) const;
+
+    /// For a scan over many texts: works out once, for every syllable list of the table and
+    /// every typed position, how far its syllables go along the typed text (some tens of
+    /// microseconds, a few kilobytes per typed letter), so that each matches() reads one byte
+    /// per character instead of the character's syllables. Results are the same.
+    void prepareForScan();
+
+private:
+    bool matchesLong(const char16_t* text, int length) const;
+
+    QVarLengthArray<quint8, 32> m_symbols;           ///< symbol numbers, 0-25 a-z, 26-35 0-9
+    std::array<quint64, kSymbolCount> m_positions{}; ///< bit j: typed[j] is that symbol
+    quint64 m_requiredPairs[kSpellingPairWords] = {};
+    bool m_valid = true;
+    bool m_bSpellsMore = false;
+    /// After prepareForScan: at list offset * typed length + j, the longest beginning of one of
+    /// the list's syllables that the typed text continues with from position j.
+    std::vector<quint8> m_reach;
 };
 
 } // namespace WQ

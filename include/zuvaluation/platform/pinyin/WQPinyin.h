@@ -211,7 +211,7 @@ private:
 /// True when `typed` can be cut into pieces that the consecutive characters of `text` offer,
 /// each a character's initial or a beginning of one of its syllables (the rule above). Empty
 /// `typed` gives true; `typed` with anything but letters and digits gives false.
-bool isInByPinyin(const QString& text, const QString& typed);
+ZUVALUATION_PLATFORM_EXPORT bool isInByPinyin(const QString& text, const QString& typed);
 
 /// The 64-bit words of a CPinyinSpellingOffer's pair mask.
 constexpr int kSpellingPairWords = 4;
@@ -228,10 +228,10 @@ struct CPinyinSpellingOffer
 };
 
 /// The pairs `text` offers to isInByPinyin (CPinyinSpellingQuery::mayMatch).
-CPinyinSpellingOffer pinyinSpellingOffer(const QString& text);
+ZUVALUATION_PLATFORM_EXPORT CPinyinSpellingOffer pinyinSpellingOffer(const QString& text);
 
 /// Typed text prepared once for many isInByPinyin tests.
-class CPinyinSpellingQuery
+class ZUVALUATION_PLATFORM_EXPORT CPinyinSpellingQuery
 {
 public:
     /// Prepares `typed`: its letters and digits are lower-cased and full-width ones folded.

@@ -52,8 +52,8 @@ void CStandardHpfTable::fillStandardMenu(QMenu* menu, int row, int columnId)
         for (int position = 0; position < columnCount(); ++position)
             setColumnVisible(columnID(position), true);
     });
-    add(TableMenu_FitColumn, tr("自适应列宽"),
-        columnId >= 0 && !columnDelegate(columnId), [this, columnId] { fitColumn(columnId); });
+    add(TableMenu_FitColumn, tr("自适应列宽"), columnId >= 0 && !columnDelegate(columnId),
+        [this, columnId] { fitColumn(columnId); });
 }
 
 void CStandardHpfTable::fitColumn(int columnId)

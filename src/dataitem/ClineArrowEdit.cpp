@@ -29,7 +29,7 @@ CLineArrowEdit::CLineArrowEdit(int nID, QWidget* parent)
     m_pArrowBtn->setObjectName(QStringLiteral("arrowButton"));
     m_pArrowBtn->setFixedSize(10, 5);
     // The arrow shows only a picture: a screen reader needs its purpose in words.
-    m_pArrowBtn->setAccessibleName(QStringLiteral("展开候选"));
+    m_pArrowBtn->setAccessibleName(tr("展开候选"));
     // A part of the edit, as a combo box's arrow is: clicked, never a stop of the Tab chain.
     m_pArrowBtn->setFocusPolicy(Qt::NoFocus);
     m_pSideList->addStretchSpace(1);

@@ -99,7 +99,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QStringLiteral("说明");
+            return QCoreApplication::translate("zuvaluation::CInformationTipBtn", "说明");
         return QAccessibleWidget::text(t);
     }
 

@@ -18,6 +18,7 @@
 #include <boost/pointer_cast.hpp>
 #include <log4cxx/logger.h>
 
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
@@ -26,6 +27,13 @@
 namespace zuvaluation {
 
 namespace {
+
+// The picker's category, declared here too: its loads' warnings go where its other lines go.
+Q_LOGGING_CATEGORY(lcPicker, "zuvaluation.picker", QtInfoMsg)
+
+/// Loads nested inside the handlers of this many load events are refused: a host answering
+/// every 3017 would otherwise recurse until the stack runs out.
+constexpr int kMaxNestedLoadEvents = 8;
 
 constexpr int kClearConfig = zuvaluation::DataType::ClearConfig;
 constexpr int kClearSubConfig = zuvaluation::DataType::ClearSubConfig;
@@ -135,8 +143,20 @@ void CDataItemLineEdit::setSetData(QString text)
     m_qsSetData = std::move(text);
 }
 
+bool CDataItemLineEdit::loadRefused(const char* what) const
+{
+    if (m_nLoadEventDepth < kMaxNestedLoadEvents)
+        return false;
+    qCWarning(lcPicker).nospace()
+        << "picker " << m_nID << ": " << what << " refused inside " << m_nLoadEventDepth
+        << " nested load events; answer only the 3017 whose isRecordRequest() is true";
+    return true;
+}
+
 void CDataItemLineEdit::updateData()
 {
+    if (loadRefused("updateData"))
+        return;
     m_bLoaded = false;
     // The last load goes back to the heap after this one is in, so that its release on a
     // worker thread does not compete with the new load for the heap.
@@ -180,7 +200,9 @@ void CDataItemLineEdit::updateData()
             break;
         }
     }
-    takeRecords(std::move(result), &lastNames, &lastIds);
+    const bool hostServed = m_nDataType != kClearTable && m_nDataType != kClearTableField
+                            && m_nDataType != kClearDesTable;
+    takeRecords(std::move(result), &lastNames, &lastIds, hostServed);
     releaseLarge(lastNames);
     releaseLarge(lastIds);
     // The host's records are let go here: they may be the last holders, and a record's
@@ -190,13 +212,25 @@ void CDataItemLineEdit::updateData()
 
 void CDataItemLineEdit::slotOnDataCallBack(const vector<hhservice::IDataPtr>& datas)
 {
+    setRecords(datas);
+}
+
+void CDataItemLineEdit::setRecords(const std::vector<hhservice::IDataPtr>& records)
+{
+    if (loadRefused("a hand-in of records"))
+        return;
     // A host may hand in the very vector getAllItemDatas returned; copy before replacing.
-    takeRecords(datas);
+    takeRecords(records);
+}
+
+bool CDataItemLineEdit::isRecordRequest() const
+{
+    return m_bRecordRequest;
 }
 
 void CDataItemLineEdit::takeRecords(std::vector<hhservice::IDataPtr> records,
                                     const QMap<QString, QString>* lastNames,
-                                    const QMap<QString, long long>* lastIds)
+                                    const QMap<QString, long long>* lastIds, bool request)
 {
     CPreviousLoad previous;
     if (lastNames && lastIds)
@@ -226,19 +260,23 @@ void CDataItemLineEdit::takeRecords(std::vector<hhservice::IDataPtr> records,
     m_vecDatas.swap(records);
     records.clear();
     m_bLoaded = true;
-    finishLoad(true);
+    finishLoad(true, request);
 }
 
-void CDataItemLineEdit::finishLoad(bool selectSingle)
+void CDataItemLineEdit::finishLoad(bool selectSingle, bool request)
 {
     filter();
     setItem(m_qsCode);
     // The host hears of the load with the code as checked, before the preset identifier, the
     // pending text and the single candidate have had their say. It may delete the picker then.
     const QPointer<CDataItemLineEdit> self(this);
+    const bool outerRequest = std::exchange(m_bRecordRequest, request);
+    ++m_nLoadEventDepth;
     deliverEvent(zuvaluation::Event::DataItemChanged, m_nID, 0, m_qsCode, nullptr);
     if (!self)
         return;
+    --m_nLoadEventDepth;
+    m_bRecordRequest = outerRequest;
     if (m_llPresetId != kNoPresetId)
         setItem(firstCodeOfId(m_llPresetId));
     if (!m_qsSetData.isEmpty()) {
@@ -253,6 +291,8 @@ void CDataItemLineEdit::finishLoad(bool selectSingle)
 
 void CDataItemLineEdit::setCustomDatas(const QStringList& texts)
 {
+    if (loadRefused("setCustomDatas"))
+        return;
     releaseLarge(m_mapName);
     releaseLarge(m_mapId);
     m_vecDatas.clear();
@@ -261,7 +301,7 @@ void CDataItemLineEdit::setCustomDatas(const QStringList& texts)
         m_mapId.insert(texts.at(i), i);
     }
     m_bLoaded = true;
-    finishLoad(false);
+    finishLoad(false, false);
 }
 
 void CDataItemLineEdit::clearDatas()

@@ -59,8 +59,8 @@ void TestPickerNoThreads::largeLoadsAndTypingWithoutWorkers()
         records.push_back(field(i, i % 50, ("T" + std::to_string(i) + "_ZQDM").c_str()));
     CenterGuard center(records);
     QWidget window;
-    auto* edit = new zuvaluation::CDataItemLineEdit(1, zuvaluation::DataType::ClearTableField,
-                                                    "", &window, QString());
+    auto* edit = new zuvaluation::CDataItemLineEdit(1, zuvaluation::DataType::ClearTableField, "",
+                                                    &window, QString());
     edit->updateData();
     QCOMPARE(candidates(*edit).size(), kRecords);
     window.show();

@@ -95,10 +95,12 @@ void TestPickerThreads::hostObjectsOnlyOnTheGuiThread_data()
     QTest::addColumn<bool>("fromCenter");
     QTest::newRow("clearing configurations handed in by the host")
         << int(zuvaluation::DataType::ClearConfig) << false;
-    QTest::newRow("clearing tables from the center") << int(zuvaluation::DataType::ClearTable) << true;
+    QTest::newRow("clearing tables from the center")
+        << int(zuvaluation::DataType::ClearTable) << true;
     QTest::newRow("table fields from the center")
         << int(zuvaluation::DataType::ClearTableField) << true;
-    QTest::newRow("des-tables from the center") << int(zuvaluation::DataType::ClearDesTable) << true;
+    QTest::newRow("des-tables from the center")
+        << int(zuvaluation::DataType::ClearDesTable) << true;
 }
 
 void TestPickerThreads::hostObjectsOnlyOnTheGuiThread()

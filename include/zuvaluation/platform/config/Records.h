@@ -44,7 +44,11 @@ public:
     virtual ~IData();
 
     /// The record's identifier.
-    std::int64_t getId() const { detail::hostCall(); return m_id; }
+    std::int64_t getId() const
+    {
+        detail::hostCall();
+        return m_id;
+    }
     /// Sets the record's identifier.
     void setId(std::int64_t id) { m_id = id; }
 
@@ -67,8 +71,16 @@ public:
         , m_name(std::move(name))
     {
     }
-    const std::string& getCode() const { detail::hostCall(); return m_code; }        ///< the configuration's code
-    const std::string& getName() const { detail::hostCall(); return m_name; }        ///< the configuration's name
+    const std::string& getCode() const
+    {
+        detail::hostCall();
+        return m_code;
+    } ///< the configuration's code
+    const std::string& getName() const
+    {
+        detail::hostCall();
+        return m_name;
+    }                                                            ///< the configuration's name
     void setCode(std::string code) { m_code = std::move(code); } ///< sets the code
     void setName(std::string name) { m_name = std::move(name); } ///< sets the name
 
@@ -90,9 +102,21 @@ public:
         , m_name(std::move(name))
     {
     }
-    std::int64_t getConfigId() const { detail::hostCall(); return m_configId; }      ///< the parent configuration's id
-    const std::string& getCode() const { detail::hostCall(); return m_code; }        ///< the sub-configuration's code
-    const std::string& getName() const { detail::hostCall(); return m_name; }        ///< the sub-configuration's name
+    std::int64_t getConfigId() const
+    {
+        detail::hostCall();
+        return m_configId;
+    } ///< the parent configuration's id
+    const std::string& getCode() const
+    {
+        detail::hostCall();
+        return m_code;
+    } ///< the sub-configuration's code
+    const std::string& getName() const
+    {
+        detail::hostCall();
+        return m_name;
+    }                                                            ///< the sub-configuration's name
     void setConfigId(std::int64_t id) { m_configId = id; }       ///< sets the parent configuration
     void setCode(std::string code) { m_code = std::move(code); } ///< sets the code
     void setName(std::string name) { m_name = std::move(name); } ///< sets the name
@@ -114,7 +138,11 @@ public:
         , m_displayText(std::move(displayText))
     {
     }
-    const std::string& getDisplayText() const { detail::hostCall(); return m_displayText; }        ///< the display text
+    const std::string& getDisplayText() const
+    {
+        detail::hostCall();
+        return m_displayText;
+    }                                                                          ///< the display text
     void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
 
 private:
@@ -133,9 +161,17 @@ public:
         , m_displayText(std::move(displayText))
     {
     }
-    std::int64_t getTableId() const { detail::hostCall(); return m_tableId; }               ///< the owning table's id
-    const std::string& getDisplayText() const { detail::hostCall(); return m_displayText; } ///< the display text
-    void setTableId(std::int64_t id) { m_tableId = id; }                ///< sets the owning table
+    std::int64_t getTableId() const
+    {
+        detail::hostCall();
+        return m_tableId;
+    } ///< the owning table's id
+    const std::string& getDisplayText() const
+    {
+        detail::hostCall();
+        return m_displayText;
+    }                                                    ///< the display text
+    void setTableId(std::int64_t id) { m_tableId = id; } ///< sets the owning table
     void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
 
 private:
@@ -155,8 +191,16 @@ public:
         , m_displayText(std::move(displayText))
     {
     }
-    std::int64_t getParentId() const { detail::hostCall(); return m_parentId; }                    ///< the parent's id
-    const std::string& getDisplayText() const { detail::hostCall(); return m_displayText; }        ///< the display text
+    std::int64_t getParentId() const
+    {
+        detail::hostCall();
+        return m_parentId;
+    } ///< the parent's id
+    const std::string& getDisplayText() const
+    {
+        detail::hostCall();
+        return m_displayText;
+    }                                                                          ///< the display text
     void setParentId(std::int64_t id) { m_parentId = id; }                     ///< sets the parent
     void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
 

@@ -4,22 +4,24 @@
 #include "BackgroundWork.h"
 
 #include <QGlobalStatic>
-#include <QMutex>
 #include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
-#include <QWaitCondition>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <vector>
 
 namespace zuvaluation {
 
 namespace detail {
 
-/// One task: queued until a worker or a waiter claims it, then running, then done.
+/// One task: queued until a worker or a waiter claims it, then running, then done. Its own
+/// hand-overs go through atomics and std's mutex, which ThreadSanitizer sees, not through the
+/// pool's (uninstrumented) queue.
 struct CTaskState
 {
     enum Stage { Queued, Running, Done };
@@ -27,6 +29,7 @@ struct CTaskState
     explicit CTaskState(std::function<void()> task)
         : work(std::move(task))
     {
+        stage.store(Queued, std::memory_order_release); // publishes `work` to the claimer
     }
 
     /// Runs the work here if nobody has claimed it yet; false when someone had.
@@ -42,10 +45,10 @@ struct CTaskState
         }
         work = nullptr; // what the work held goes on the thread that ran it
         {
-            const QMutexLocker lock(&mutex);
+            const std::lock_guard<std::mutex> lock(mutex);
             stage.store(Done);
         }
-        ended.wakeAll();
+        ended.notify_all();
         return true;
     }
 
@@ -57,10 +60,10 @@ struct CTaskState
             return;
         work = nullptr;
         {
-            const QMutexLocker lock(&mutex);
+            const std::lock_guard<std::mutex> lock(mutex);
             stage.store(Done);
         }
-        ended.wakeAll();
+        ended.notify_all();
     }
 
     void wait()
@@ -68,16 +71,15 @@ struct CTaskState
         if (runHere())
             return;
         // Claimed by a worker that is running it: that one ends.
-        const QMutexLocker lock(&mutex);
-        while (stage.load() != Done)
-            ended.wait(&mutex);
+        std::unique_lock<std::mutex> lock(mutex);
+        ended.wait(lock, [this] { return stage.load() == Done; });
     }
 
     std::function<void()> work;
     std::atomic<int> stage{Queued};
     std::exception_ptr error;
-    QMutex mutex;
-    QWaitCondition ended;
+    std::mutex mutex;
+    std::condition_variable ended;
 };
 
 } // namespace detail
@@ -120,7 +122,7 @@ public:
         auto state = std::make_shared<CTaskState>(std::move(task));
         std::shared_ptr<CTaskState> overdue;
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard<std::mutex> lock(m_mutex);
             m_tasks.erase(std::remove_if(m_tasks.begin(), m_tasks.end(),
                                          [](const std::shared_ptr<CTaskState>& t) {
                                              return t->stage.load() == CTaskState::Done;
@@ -147,7 +149,7 @@ public:
         for (;;) {
             std::vector<std::shared_ptr<CTaskState>> tasks;
             {
-                const QMutexLocker lock(&m_mutex);
+                const std::lock_guard<std::mutex> lock(m_mutex);
                 tasks.swap(m_tasks);
             }
             if (tasks.empty())
@@ -168,6 +170,7 @@ private:
             , m_unentered(unentered)
         {
             ++m_unentered;
+            m_published.store(true, std::memory_order_release);
         }
         ~CRunnable() override
         {
@@ -176,6 +179,7 @@ private:
         }
         void run() override
         {
+            m_published.load(std::memory_order_acquire); // the members, as constructed
             m_entered = true;
             --m_unentered;
             if (const auto state = m_state.lock())
@@ -186,10 +190,11 @@ private:
         std::weak_ptr<CTaskState> m_state;
         std::atomic<int>& m_unentered;
         bool m_entered = false;
+        std::atomic<bool> m_published{false};
     };
 
     QThreadPool* m_pool;
-    QMutex m_mutex;
+    std::mutex m_mutex;
     std::vector<std::shared_ptr<CTaskState>> m_tasks; ///< handed in, maybe not ended
     std::atomic<int> m_unentered{0};                  ///< runnables the pool has not begun
 };

@@ -6,7 +6,7 @@
 #include "BackgroundWork.h"
 
 #include <QHash>
-#include <QMutex>
+#include <mutex>
 
 #include <algorithm>
 #include <atomic>
@@ -67,11 +67,11 @@ std::vector<CKey> sortedKeys(const std::vector<CLoadEntry>& entries)
     if (std::is_sorted(keys.begin(), keys.end(), before))
         return keys;
     std::vector<size_t> bounds;
-    QMutex boundsMutex;
+    std::mutex boundsMutex; // std's, which ThreadSanitizer sees
     forEachSlice(keys.size(), [&](size_t begin, size_t end) {
         std::sort(keys.begin() + static_cast<std::ptrdiff_t>(begin),
                   keys.begin() + static_cast<std::ptrdiff_t>(end), before);
-        const QMutexLocker lock(&boundsMutex);
+        const std::lock_guard<std::mutex> lock(boundsMutex);
         bounds.push_back(end);
     });
     std::sort(bounds.begin(), bounds.end());

@@ -69,18 +69,27 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
              const CPreviousLoad& previous)
 {
     // The records are the host's: every getter runs here, on the GUI thread, in one pass. The
-    // rest of the load works on these copies only, and may use other threads.
-    std::vector<CLoadEntry> entries(records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        // The checked down-cast of the shared pointer, without its two reference count steps.
-        const Record* const record = dynamic_cast<const Record*>(records[i].get());
-        if (!record)
-            continue;
-        CLoadEntry& entry = entries[i];
-        entry.code = WQ::sToQs(code(*record));
-        entry.name = name ? WQ::sToQs(name(*record)) : entry.code;
-        entry.id = record->getId();
-        entry.valid = true;
+    // rest of the load works on these copies only, and may use other threads: the codes of each
+    // quarter are sorted on a worker while the next quarter is read.
+    const size_t count = records.size();
+    const size_t runs = count < kBackgroundMinimum ? 1 : 4;
+    std::vector<CLoadEntry> entries(count);
+    CLoadSorter sorter(entries, runs);
+    for (size_t run = 0; run < runs; ++run) {
+        const size_t begin = count * run / runs;
+        const size_t end = count * (run + 1) / runs;
+        for (size_t i = begin; i < end; ++i) {
+            // The checked down-cast of the shared pointer, without its reference count steps.
+            const Record* const record = dynamic_cast<const Record*>(records[i].get());
+            if (!record)
+                continue;
+            CLoadEntry& entry = entries[i];
+            entry.code = WQ::sToQs(code(*record));
+            entry.name = name ? WQ::sToQs(name(*record)) : entry.code;
+            entry.id = record->getId();
+            entry.valid = true;
+        }
+        sorter.collected(begin, end);
     }
     // Only a load that replaces another needs the digest. Records that differ from the last
     // load's (almost always) skip the comparison of maps.
@@ -90,7 +99,7 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
         sameDigest = *previous.digest == digest;
         *previous.digest = digest;
     }
-    insertAll(entries, names, ids, previous, sameDigest);
+    insertAll(entries, sorter, names, ids, previous, sameDigest);
     // The entries share every string with the maps; only the vector itself is left to free.
     releaseLarge(entries);
 }

@@ -6,7 +6,6 @@
 #include "BackgroundWork.h"
 
 #include <QHash>
-#include <mutex>
 
 #include <algorithm>
 #include <atomic>
@@ -49,12 +48,12 @@ bool before(const CKey& a, const CKey& b)
     return order != 0 ? order < 0 : a.index < b.index;
 }
 
-/// The keys of the valid entries in code order.
-std::vector<CKey> sortedKeys(const std::vector<CLoadEntry>& entries)
+/// The keys of the valid entries of [begin, end), in code order.
+std::vector<CKey> sortedKeys(const std::vector<CLoadEntry>& entries, size_t begin, size_t end)
 {
     std::vector<CKey> keys;
-    keys.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
+    keys.reserve(end - begin);
+    for (size_t i = begin; i < end; ++i) {
         if (!entries[i].valid)
             continue;
         const QString& code = entries[i].code;
@@ -62,35 +61,22 @@ std::vector<CKey> sortedKeys(const std::vector<CLoadEntry>& entries)
                                        static_cast<size_t>(code.size()));
         keys.push_back({pack(view, 0), pack(view, 4), view, static_cast<int>(i)});
     }
-    // Records often come in code order already. Otherwise slices are sorted side by side and
-    // merged.
-    if (std::is_sorted(keys.begin(), keys.end(), before))
-        return keys;
-    std::vector<size_t> bounds;
-    std::mutex boundsMutex; // std's, which ThreadSanitizer sees
-    forEachSlice(keys.size(), [&](size_t begin, size_t end) {
-        std::sort(keys.begin() + static_cast<std::ptrdiff_t>(begin),
-                  keys.begin() + static_cast<std::ptrdiff_t>(end), before);
-        const std::lock_guard<std::mutex> lock(boundsMutex);
-        bounds.push_back(end);
-    });
-    std::sort(bounds.begin(), bounds.end());
-    // Neighbouring sorted runs are merged pairwise until one is left.
-    bounds.insert(bounds.begin(), 0);
-    const auto at = [&keys](size_t i) { return keys.begin() + static_cast<std::ptrdiff_t>(i); };
-    while (bounds.size() > 2) {
-        std::vector<size_t> merged = {0};
-        for (size_t r = 1; r < bounds.size(); r += 2) {
-            if (r + 1 < bounds.size()) {
-                std::inplace_merge(at(bounds[r - 1]), at(bounds[r]), at(bounds[r + 1]), before);
-                merged.push_back(bounds[r + 1]);
-            } else {
-                merged.push_back(bounds[r]);
-            }
-        }
-        bounds.swap(merged);
-    }
+    // Records often come in code order already.
+    if (!std::is_sorted(keys.begin(), keys.end(), before))
+        std::sort(keys.begin(), keys.end(), before);
     return keys;
+}
+
+/// One sorted run of keys of two.
+std::vector<CKey> merged(std::vector<CKey> first, std::vector<CKey> second)
+{
+    if (first.empty() || second.empty() || before(first.back(), second.front())) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    }
+    std::vector<CKey> both(first.size() + second.size());
+    std::merge(first.begin(), first.end(), second.begin(), second.end(), both.begin(), before);
+    return both;
 }
 
 /// Whether key k is the last of its code (a later record with the same code wins).
@@ -190,12 +176,78 @@ quint64 digestOfEntries(const std::vector<CLoadEntry>& entries)
     return digest;
 }
 
-void insertAll(const std::vector<CLoadEntry>& entries, QMap<QString, QString>& names,
-               QMap<QString, long long>& ids, const CPreviousLoad& previous, bool sameDigest)
+struct CLoadSorter::Private
+{
+    const std::vector<CLoadEntry>& entries;
+    std::vector<std::vector<CKey>> runs; ///< one per run of entries, in entry order
+    std::vector<CBackgroundTask> sorts;  ///< the sort of each run
+    size_t next = 0;                     ///< the run the next collected entries make
+
+    /// All keys in code order; among equal codes in entry order.
+    std::vector<CKey> take()
+    {
+        for (CBackgroundTask& sort : sorts)
+            sort.wait();
+        runs.resize(next); // runs announced but never collected hold nothing
+        // Neighbouring runs are merged pairwise, two merges side by side, until one is left.
+        while (runs.size() > 1) {
+            std::vector<std::vector<CKey>> next((runs.size() + 1) / 2);
+            const auto mergePair = [this, &next](size_t r) {
+                next[r / 2] = r + 1 < runs.size()
+                                  ? merged(std::move(runs[r]), std::move(runs[r + 1]))
+                                  : std::move(runs[r]);
+            };
+            for (size_t r = 0; r < runs.size(); r += 4)
+                inParallel([&] { mergePair(r); },
+                           [&] {
+                               if (r + 2 < runs.size())
+                                   mergePair(r + 2);
+                           },
+                           entries.size());
+            runs.swap(next);
+        }
+        return runs.empty() ? std::vector<CKey>() : std::move(runs.front());
+    }
+};
+
+CLoadSorter::CLoadSorter(const std::vector<CLoadEntry>& entries, size_t runs)
+    : d(new Private{entries, std::vector<std::vector<CKey>>(runs), {}, 0})
+{
+}
+
+CLoadSorter::~CLoadSorter()
+{
+    for (CBackgroundTask& sort : d->sorts)
+        sort.wait();
+}
+
+void CLoadSorter::collected(size_t begin, size_t end)
+{
+    if (d->next == d->runs.size()) {
+        // More runs than announced: the workers' slots may move only when none is written.
+        for (CBackgroundTask& sort : d->sorts)
+            sort.wait();
+        d->runs.emplace_back();
+    }
+    const size_t run = d->next++;
+    Private* const p = d.get();
+    // Small loads are sorted here: the hop to a worker would cost more.
+    if (end - begin < kBackgroundMinimum / 4) {
+        p->runs[run] = sortedKeys(p->entries, begin, end);
+        return;
+    }
+    // Each run has its slot from the start: a worker's slot does not move while it sorts.
+    d->sorts.push_back(runInBackground(
+        [p, run, begin, end] { p->runs[run] = sortedKeys(p->entries, begin, end); }));
+}
+
+void insertAll(const std::vector<CLoadEntry>& entries, CLoadSorter& sorter,
+               QMap<QString, QString>& names, QMap<QString, long long>& ids,
+               const CPreviousLoad& previous, bool sameDigest)
 {
     // Sorting once and appending in order is far cheaper for large loads than a tree insert per
     // record into each map.
-    const std::vector<CKey> keys = sortedKeys(entries);
+    const std::vector<CKey> keys = sorter.d->take();
     const bool empty = names.isEmpty() && ids.isEmpty();
     if (empty && sameDigest && givesPrevious(entries, keys, previous)) {
         // A reload of unchanged records keeps the maps, and the list its prepared candidates.

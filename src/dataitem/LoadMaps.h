@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace zuvaluation {
@@ -36,10 +37,34 @@ struct CPreviousLoad
 /// The digest of the entries: every field the maps take, and each entry's place.
 quint64 digestOfEntries(const std::vector<CLoadEntry>& entries);
 
-/// Puts the entries into the maps; among entries with the same code the last one wins, in both
-/// maps, as if they had been inserted one after the other. Empty maps whose entries give
-/// exactly the previous load's maps (`sameDigest`) take those instead.
-void insertAll(const std::vector<CLoadEntry>& entries, QMap<QString, QString>& names,
-               QMap<QString, long long>& ids, const CPreviousLoad& previous, bool sameDigest);
+/// Sorts the codes of a load while its entries are still being collected: each finished run of
+/// entries is sorted on a worker while the caller collects the next.
+class CLoadSorter
+{
+public:
+    /// A sorter of `entries`, which stays in place and unchanged where collected, for about
+    /// `runs` calls of collected().
+    CLoadSorter(const std::vector<CLoadEntry>& entries, size_t runs);
+    /// Ends the sorts still running (they read the entries).
+    ~CLoadSorter();
+    CLoadSorter(const CLoadSorter&) = delete;
+    CLoadSorter& operator=(const CLoadSorter&) = delete;
+    /// Entries [begin, end) are complete; their codes are sorted meanwhile.
+    void collected(size_t begin, size_t end);
+
+private:
+    friend void insertAll(const std::vector<CLoadEntry>&, CLoadSorter&, QMap<QString, QString>&,
+                          QMap<QString, long long>&, const CPreviousLoad&, bool);
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+/// Puts the entries, every one of them given to `sorter`, into the maps; among entries with the
+/// same code the last one wins, in both maps, as if they had been inserted one after the other.
+/// Empty maps whose entries give exactly the previous load's maps (`sameDigest`) take those
+/// instead.
+void insertAll(const std::vector<CLoadEntry>& entries, CLoadSorter& sorter,
+               QMap<QString, QString>& names, QMap<QString, long long>& ids,
+               const CPreviousLoad& previous, bool sameDigest);
 
 } // namespace zuvaluation

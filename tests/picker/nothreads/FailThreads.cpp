@@ -3,16 +3,23 @@
 
 // Preloaded into a test: once the test calls zuv_fail_threads(1), every thread creation fails
 // as under a container's or systemd's task limit. Qt Test's own watchdog thread starts before.
+// ZUV_FAIL_THREADS=1 in the environment makes every creation fail from the start (a benchmark
+// run with no thread besides the main one).
 // Preloading it (rather than defining it in the test) leaves a sanitizer's own interceptor in
 // front, which then calls this one.
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <dlfcn.h>
 #include <pthread.h>
 
 namespace {
-std::atomic<int> g_fail{0};
+std::atomic<int> g_fail{[] {
+    const char* fail = std::getenv("ZUV_FAIL_THREADS");
+    return fail && std::strcmp(fail, "1") == 0 ? 1 : 0;
+}()};
 using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
 } // namespace
 

@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <dlfcn.h>
+#include <memory>
 #include <pthread.h>
 
 using namespace fixtures;
@@ -43,12 +44,10 @@ void TestPickerNoThreads::threadsCannotStart()
     QCOMPARE(pthread_create(
                  &thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr),
              EAGAIN);
-    QThread* qthread = QThread::create([] {});
+    const std::unique_ptr<QThread> qthread(QThread::create([] {}));
     qthread->start();
     QVERIFY(!qthread->isRunning());
     QVERIFY(!qthread->isFinished());
-    // The QThread that never ran cannot be waited for; it stays, as a failed start leaves it.
-    Q_UNUSED(qthread);
 }
 
 void TestPickerNoThreads::largeLoadsAndTypingWithoutWorkers()

@@ -79,31 +79,63 @@ std::vector<CKey> merged(std::vector<CKey> first, std::vector<CKey> second)
     return both;
 }
 
-/// Whether key k is the last of its code (a later record with the same code wins).
-bool isLast(const std::vector<CKey>& keys, size_t k)
+/// Sorted runs of keys, each run's keys before the next run's: together, all keys in order.
+using CKeyRuns = std::vector<std::vector<CKey>>;
+
+/// Calls `f(key)` for the last key of each code (a later record with the same code wins), in
+/// code order, while it returns true; false when it stopped early.
+template <class F>
+bool forEachLast(const CKeyRuns& runs, const F& f)
 {
-    return k + 1 == keys.size() || keys[k + 1].code != keys[k].code;
+    const CKey* pending = nullptr;
+    for (const std::vector<CKey>& run : runs)
+        for (const CKey& key : run) {
+            if (pending && pending->code != key.code && !f(*pending))
+                return false;
+            pending = &key;
+        }
+    return !pending || f(*pending);
+}
+
+/// Calls `f(key)` for the last key of each code, from the last code back to the first.
+template <class F>
+void forEachLastBackwards(const CKeyRuns& runs, const F& f)
+{
+    const CKey* later = nullptr;
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        for (auto key = run->rbegin(); key != run->rend(); ++key) {
+            if (!later || later->code != key->code)
+                f(*key);
+            later = &*key;
+        }
+}
+
+size_t keyCount(const CKeyRuns& runs)
+{
+    size_t count = 0;
+    for (const std::vector<CKey>& run : runs)
+        count += run.size();
+    return count;
 }
 
 /// Whether the entries, through their sorted keys, give exactly `map` of the last load, in
 /// order; `same(entry, it)` compares one entry with one map entry.
 template <class Map, class Same>
-bool sameAsBefore(const std::vector<CLoadEntry>& entries, const std::vector<CKey>& keys,
-                  const Map& map, const Same& same)
+bool sameAsBefore(const std::vector<CLoadEntry>& entries, const CKeyRuns& keys, const Map& map,
+                  const Same& same)
 {
     auto it = map.cbegin();
-    for (size_t k = 0; k < keys.size(); ++k) {
-        if (!isLast(keys, k))
-            continue;
-        if (it == map.cend() || !same(entries[static_cast<size_t>(keys[k].index)], it))
+    const bool all = forEachLast(keys, [&](const CKey& key) {
+        if (it == map.cend() || !same(entries[static_cast<size_t>(key.index)], it))
             return false;
         ++it;
-    }
-    return it == map.cend();
+        return true;
+    });
+    return all && it == map.cend();
 }
 
 /// Whether the entries give the previous load's maps; the two are compared side by side.
-bool givesPrevious(const std::vector<CLoadEntry>& entries, const std::vector<CKey>& keys,
+bool givesPrevious(const std::vector<CLoadEntry>& entries, const CKeyRuns& keys,
                    const CPreviousLoad& previous)
 {
     if (!previous.names || !previous.ids || previous.names->size() != previous.ids->size())
@@ -122,7 +154,7 @@ bool givesPrevious(const std::vector<CLoadEntry>& entries, const std::vector<CKe
                 return it.key() == e.code && it.value() == e.id;
             });
         },
-        keys.size());
+        keyCount(keys));
     return sameNames && sameIds;
 }
 
@@ -130,25 +162,24 @@ bool givesPrevious(const std::vector<CLoadEntry>& entries, const std::vector<CKe
 /// the last key back (a map takes a new first node without looking for its place), the
 /// identifiers from the first key on, so that the two threads do not take turns at the same
 /// strings' reference counts.
-void fillEmpty(const std::vector<CLoadEntry>& entries, const std::vector<CKey>& keys,
+void fillEmpty(const std::vector<CLoadEntry>& entries, const CKeyRuns& keys,
                QMap<QString, QString>& names, QMap<QString, long long>& ids)
 {
     inParallel(
         [&] {
-            for (size_t k = keys.size(); k-- > 0;)
-                if (isLast(keys, k)) {
-                    const CLoadEntry& entry = entries[static_cast<size_t>(keys[k].index)];
-                    names.insert(names.cbegin(), entry.code, entry.name);
-                }
+            forEachLastBackwards(keys, [&](const CKey& key) {
+                const CLoadEntry& entry = entries[static_cast<size_t>(key.index)];
+                names.insert(names.cbegin(), entry.code, entry.name);
+            });
         },
         [&] {
-            for (size_t k = 0; k < keys.size(); ++k)
-                if (isLast(keys, k)) {
-                    const CLoadEntry& entry = entries[static_cast<size_t>(keys[k].index)];
-                    ids.insert(ids.cend(), entry.code, entry.id);
-                }
+            forEachLast(keys, [&](const CKey& key) {
+                const CLoadEntry& entry = entries[static_cast<size_t>(key.index)];
+                ids.insert(ids.cend(), entry.code, entry.id);
+                return true;
+            });
         },
-        keys.size());
+        keyCount(keys));
 }
 
 } // namespace
@@ -179,23 +210,30 @@ quint64 digestOfEntries(const std::vector<CLoadEntry>& entries)
 struct CLoadSorter::Private
 {
     const std::vector<CLoadEntry>& entries;
-    std::vector<std::vector<CKey>> runs; ///< one per run of entries, in entry order
-    std::vector<CBackgroundTask> sorts;  ///< the sort of each run
-    size_t next = 0;                     ///< the run the next collected entries make
+    CKeyRuns runs;                      ///< one per run of entries, in entry order
+    std::vector<CBackgroundTask> sorts; ///< the sort of each run
+    size_t next = 0;                    ///< the run the next collected entries make
 
-    /// All keys in code order; among equal codes in entry order.
-    std::vector<CKey> take()
+    /// All keys in code order, among equal codes in entry order, as runs.
+    CKeyRuns take()
     {
         for (CBackgroundTask& sort : sorts)
             sort.wait();
         runs.resize(next); // runs announced but never collected hold nothing
-        // Neighbouring runs are merged pairwise, two merges side by side, until one is left.
-        while (runs.size() > 1) {
-            std::vector<std::vector<CKey>> next((runs.size() + 1) / 2);
-            const auto mergePair = [this, &next](size_t r) {
-                next[r / 2] = r + 1 < runs.size()
-                                  ? merged(std::move(runs[r]), std::move(runs[r + 1]))
-                                  : std::move(runs[r]);
+        runs.erase(std::remove_if(runs.begin(), runs.end(),
+                                  [](const std::vector<CKey>& run) { return run.empty(); }),
+                   runs.end());
+        // Records in code order give runs in order: they are used as they are, uncopied.
+        bool ordered = true;
+        for (size_t r = 1; r < runs.size() && ordered; ++r)
+            ordered = before(runs[r - 1].back(), runs[r].front());
+        // Otherwise neighbouring runs are merged pairwise, two merges side by side.
+        while (!ordered && runs.size() > 1) {
+            CKeyRuns halves((runs.size() + 1) / 2);
+            const auto mergePair = [this, &halves](size_t r) {
+                halves[r / 2] = r + 1 < runs.size()
+                                    ? merged(std::move(runs[r]), std::move(runs[r + 1]))
+                                    : std::move(runs[r]);
             };
             for (size_t r = 0; r < runs.size(); r += 4)
                 inParallel([&] { mergePair(r); },
@@ -204,9 +242,9 @@ struct CLoadSorter::Private
                                    mergePair(r + 2);
                            },
                            entries.size());
-            runs.swap(next);
+            runs.swap(halves);
         }
-        return runs.empty() ? std::vector<CKey>() : std::move(runs.front());
+        return std::move(runs);
     }
 };
 
@@ -247,7 +285,7 @@ void insertAll(const std::vector<CLoadEntry>& entries, CLoadSorter& sorter,
 {
     // Sorting once and appending in order is far cheaper for large loads than a tree insert per
     // record into each map.
-    const std::vector<CKey> keys = sorter.d->take();
+    const CKeyRuns keys = sorter.d->take();
     const bool empty = names.isEmpty() && ids.isEmpty();
     if (empty && sameDigest && givesPrevious(entries, keys, previous)) {
         // A reload of unchanged records keeps the maps, and the list its prepared candidates.
@@ -260,13 +298,12 @@ void insertAll(const std::vector<CLoadEntry>& entries, CLoadSorter& sorter,
         return;
     }
     // A direct hand-in adds to the maps it finds.
-    for (size_t k = 0; k < keys.size(); ++k) {
-        if (!isLast(keys, k))
-            continue;
-        const CLoadEntry& entry = entries[static_cast<size_t>(keys[k].index)];
+    forEachLast(keys, [&](const CKey& key) {
+        const CLoadEntry& entry = entries[static_cast<size_t>(key.index)];
         names.insert(entry.code, entry.name);
         ids.insert(entry.code, entry.id);
-    }
+        return true;
+    });
 }
 
 } // namespace zuvaluation

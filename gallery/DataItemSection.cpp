@@ -188,27 +188,24 @@ QGroupBox* group(const QString& title, const QString& explanation, QGridLayout*&
     return box;
 }
 
-/// Hands `records` to a host-served picker by name, as the host's service answers: never
-/// inside the event that asked, and the load event this hand-over causes is not answered.
+/// Hands `records` to a host-served picker when it asks for them (`isRecordRequest`), as the
+/// host's service answers: queued, never inside the event that asked. The load event the
+/// hand-in causes is a load done, and is not answered.
 template <class Record>
 void serveOnLoad(GalleryHost& host, CDataItemLineEdit* picker,
                  std::function<std::vector<boost::shared_ptr<Record>>()> fetch, const QString& what)
 {
-    auto handingOver = std::make_shared<bool>(false);
     QObject::connect(
         &host, &GalleryHost::eventDelivered, picker,
-        [&host, picker, fetch, what, handingOver](int id, int p1, int p2, const QString&, void*) {
+        [&host, picker, fetch, what](int id, int p1, int p2, const QString&, void*) {
             if (id != zuvaluation::Event::DataItemChanged || p1 != picker->getLineEdit()->id()
-                || p2 != 0 || *handingOver)
+                || p2 != 0 || !picker->isRecordRequest())
                 return;
-            QTimer::singleShot(0, picker, [&host, picker, fetch, what, handingOver] {
+            QTimer::singleShot(0, picker, [&host, picker, fetch, what] {
                 const std::vector<boost::shared_ptr<Record>> records = fetch();
                 const std::vector<hhservice::IDataPtr> datas(records.begin(), records.end());
                 host.note(QStringLiteral("宿主回传 %1 条%2").arg(datas.size()).arg(what));
-                *handingOver = true;
-                QMetaObject::invokeMethod(picker, "slotOnDataCallBack", Qt::DirectConnection,
-                                          QGenericArgument("vector<hhservice::IDataPtr>", &datas));
-                *handingOver = false;
+                picker->setRecords(datas);
             });
         });
 }

@@ -33,6 +33,9 @@
 
 namespace {
 
+/// The largest --fields: a few million fields already take gigabytes.
+constexpr int kMaxGeneratedFields = 2000000;
+
 /// Rows of the event log that show without scrolling at the window's first size.
 constexpr int kLogRows = 8;
 
@@ -89,8 +92,11 @@ struct CommandLine
     const QCommandLineOption section{"section", "Show this section first (by its tab title).",
                                      "name"};
     const QCommandLineOption theme{"theme", "Start with this theme.", "name"};
-    const QCommandLineOption fields{"fields", "Generate this many extra clearing table fields.",
-                                    "count"};
+    const QCommandLineOption fields{
+        "fields",
+        QStringLiteral("Generate this many extra clearing table fields (at most %1).")
+            .arg(kMaxGeneratedFields),
+        "count"};
 
     CommandLine()
     {
@@ -188,6 +194,14 @@ int main(int argc, char* argv[])
         if (!ok || options.generatedFields < 0) {
             std::fprintf(stderr, "--fields needs a count, not %s\n",
                          qPrintable(parser.value(fields)));
+            return 2;
+        }
+        // Each field costs the center, the picker and its list about 1 KB.
+        if (options.generatedFields > kMaxGeneratedFields) {
+            std::fprintf(stderr,
+                         "--fields takes at most %d fields (each one is held in memory several "
+                         "times), not %s\n",
+                         kMaxGeneratedFields, qPrintable(parser.value(fields)));
             return 2;
         }
     }

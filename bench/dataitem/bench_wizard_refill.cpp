@@ -10,7 +10,9 @@
 //   uniform item sizes, a row class serving cached text, one case-folded haystack, pinyin
 //   initials prepared once, narrowing; new rows on every refill;
 // - bare fill: a QListWidget with uniform item sizes handed the finished row texts (clear() and
-//   addItems()), no matching at all.
+//   addItems()), no matching at all;
+// - the floor (FloorList.h): the fastest legal fill of all rows as type-0 rows with text and
+//   Qt::UserRole data (one arena, a grid of the uniform row size), for the "all rows" step.
 // Every step starts from the list that the step before it left. Each session is run several
 // times and the median of every step is printed, then the heap each one holds with all rows
 // shown (its prepared candidates and its rows; the candidate map itself is shared).
@@ -24,6 +26,7 @@
 
 #include "BackgroundWork.h"
 #include "CSmartKeyboardWidget.h"
+#include "FloorList.h"
 #include "ListWidgetPeer.h"
 
 #include <zuvaluation/platform/pinyin/WQPinyin.h>
@@ -372,6 +375,10 @@ int main(int argc, char** argv)
         bare.setUniformItemSizes(true);
         bare.setGeometry(600, 300, 256, 200);
         bare.show();
+        CFloorList floor;
+        floor.setGeometry(900, 300, 256, 200);
+        floor.show();
+        std::vector<double> floorMs;
 
         const QString pinyin = initialsOf(
             candidates.value(QStringLiteral("F%1").arg(count / 2, 6, 10, QLatin1Char('0'))));
@@ -415,6 +422,17 @@ int main(int argc, char** argv)
                 step.wizardCpu.push_back(counter.stop());
                 step.wizard.push_back(timer.nsecsElapsed() / 1e6);
             }
+            // The floor right after the wizard, in the heap the wizard's session left. It starts
+            // empty, as the wizard's all-rows step starts from the few rows of the session's last
+            // step.
+            floor.clear();
+            settle();
+            timer.restart();
+            floor.fill(rowsOf.front());
+            settle();
+            floorMs.push_back(timer.nsecsElapsed() / 1e6);
+            floor.clear();
+            settle();
             if (wizardOnly)
                 continue;
 
@@ -473,6 +491,15 @@ int main(int argc, char** argv)
                        .arg(median(step.peerCpu), 8, 'f', 2)
                        .arg(wc / cc, 8, 'f', 2);
         }
+        if (!floorMs.empty())
+            out << QStringLiteral("%1  floor: %2 type-0 rows with text and Qt::UserRole (one "
+                                  "arena, a grid of the row size) %3 ms; the wizard's all rows "
+                                  "%4 ms = %5 x the floor\n")
+                       .arg(count, 10)
+                       .arg(steps.front().rows)
+                       .arg(median(floorMs), 0, 'f', 2)
+                       .arg(median(steps.front().wizard), 0, 'f', 2)
+                       .arg(median(steps.front().wizard) / median(floorMs), 0, 'f', 2);
         out << QStringLiteral("%1  setDatas: wizard %2 ms until prepared (%3 ms on the GUI "
                               "thread), QLW peer %4 ms\n")
                    .arg(count, 10)

@@ -46,8 +46,7 @@ VoucherPanel::VoucherPanel(QWidget* parent)
         boost::make_shared<hhservice::CClearConfig>(2, "QS02", "债券清算"),
         boost::make_shared<hhservice::CClearConfig>(3, "QS03", "基金清算"),
     };
-    QMetaObject::invokeMethod(m_picker, "slotOnDataCallBack", Qt::DirectConnection,
-                              QGenericArgument("vector<hhservice::IDataPtr>", &configs));
+    m_picker->setRecords(configs);
 
     m_amount = new CIntegerEdit(kAmountId, this, false);
     m_amount->setMaxNum(100000000);

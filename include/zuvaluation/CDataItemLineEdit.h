@@ -42,7 +42,7 @@ class CSmartKeyboardWidget;
 /// through `slotOnDataCallBack`; or plain texts through `setCustomDatas`. It narrows them by
 /// owner (`setFilter` with FDT_OwnerId), colours an accepted or refused code and tells the host
 /// panel around it over the event bus:
-/// - 3017, p2 = 0, text = the current code: a load is in place;
+/// - 3017, p2 = 0, text = the current code: a load is in place (see "Loading" below);
 /// - 3017, p2 = 1, text = the chosen code: the user chose a row of the list; or, with the
 ///   refused text and the data of event 99, a typed code was refused;
 /// - 3018, p2 = 1: the user emptied the line edit;
@@ -58,6 +58,25 @@ class CSmartKeyboardWidget;
 /// once and its pop-up list and line edit finish the event they are handling before they go.
 /// From the handler of 235, and from any other slot or handler of the picker's signals, use
 /// `deleteLater()`.
+///
+/// Loading. For 2605, 2606 and 2607 `updateData` is the whole load: its 3017 (p2 = 0) says the
+/// candidates are in place, and a host has nothing to answer. For every other data type the
+/// host serves the records: `updateData` then makes an empty load whose 3017 (p2 = 0) is the
+/// request, and `isRecordRequest()` is true while it is being delivered. The host answers that
+/// one event, and only it, by handing in the records with `setRecords` (or, by name, the slot
+/// `slotOnDataCallBack`); that call delivers 3017 (p2 = 0) again, synchronously, from inside the
+/// host's handler, now with `isRecordRequest()` false: the load is done, and a handler must not
+/// hand the records in again then. A host that fetches its records elsewhere hands them in
+/// later (queued, from its own service's reply), which is safest. Loads nested inside the
+/// handlers of more than a few load events are refused with a warning on the category
+/// `zuvaluation.picker`, so a handler that answers every 3017 ends instead of recursing. A
+/// host's own code + name list uses data type 2601 (`DataType::ClearConfig`) with
+/// `hhservice::CClearConfig` records (identifier, code, name), or `setCustomDatas` for texts.
+///
+/// Threads: every call into the host's objects (the configuration center, the records' getters
+/// and their release) is made on the GUI thread, inside the call that loads. Large loads sort
+/// the picker's own copies and prepare the list's candidates on worker threads; when none can be
+/// started the work is done on the GUI thread, and nothing waits for work that never began.
 ///
 /// The accepted colour marks a chosen item: a text that only occurs inside candidates (a typed
 /// fragment) is kept, but shown in the colour of text being edited.
@@ -111,11 +130,20 @@ public:
     void setKey(const QString& key);
     /// A code to select when the next load is in place; used once; no reload.
     void setSetData(QString text);
-    /// Loads the items of the data type. Types the host serves give an empty load here; their
-    /// records arrive through `slotOnDataCallBack`. A missing configuration-center manager is an
-    /// empty load. A large load reads its records' getters on a few threads while this call
-    /// waits, and prepares the list's candidates on a worker thread after it returns.
+    /// Loads the items of the data type. Types the host serves give an empty load here, whose
+    /// event 3017 (p2 = 0) asks for the records (`isRecordRequest`); they arrive through
+    /// `setRecords` or `slotOnDataCallBack`. A missing configuration-center manager is an empty
+    /// load. A large load sorts its own copies of the records' texts on a few threads while this
+    /// call waits, and prepares the list's candidates on a worker thread after it returns.
     void updateData();
+    /// Takes the records of a load for the data types the host serves, as `slotOnDataCallBack`
+    /// does: the typed way to hand them in. Delivers 3017 (p2 = 0) before it returns. Refused,
+    /// with a warning, when nested inside the handlers of too many load events.
+    void setRecords(const std::vector<hhservice::IDataPtr>& records);
+    /// True only while the 3017 (p2 = 0) of an `updateData` for a data type the host serves is
+    /// being delivered: the event that asks the host for the records. False during the 3017 of
+    /// a load that is done (records handed in, or read from the configuration center).
+    bool isRecordRequest() const;
     /// Makes the texts the items (identifier = index, empty names).
     void setCustomDatas(const QStringList& texts);
     /// Drops all items and clears the shown code.
@@ -249,8 +277,10 @@ private:
     /// kept as they are when the records give them again.
     void takeRecords(std::vector<hhservice::IDataPtr> records,
                      const QMap<QString, QString>* lastNames = nullptr,
-                     const QMap<QString, long long>* lastIds = nullptr);
-    void finishLoad(bool selectSingle);
+                     const QMap<QString, long long>* lastIds = nullptr, bool request = false);
+    void finishLoad(bool selectSingle, bool request);
+    /// Whether a load asked for now is refused for being nested too deep (and says so).
+    bool loadRefused(const char* what) const;
     QString firstCodeOfId(long long id) const;
     void logEvent(int id, const char* function) const;
 
@@ -286,6 +316,8 @@ private:
     bool m_bIgnoreError = false;
     long long m_llCashAccountFilter = -1;
     bool m_bFullPinyin = false;
+    int m_nLoadEventDepth = 0;     ///< load events (3017, p2 = 0) being delivered, nested
+    bool m_bRecordRequest = false; ///< the load event being delivered asks for the records
 };
 
 } // namespace zuvaluation

@@ -10,6 +10,7 @@
 #include "dataitem/CSmartKeyboardWidget.h"
 #include "dataitem/ClineArrowEdit.h"
 #include "dataitem/HostLogger.h"
+#include "dataitem/LoadMaps.h"
 
 #include <zuvaluation/platform/config/CConfigCenter.h>
 #include <zuvaluation/platform/core/WQString.h>
@@ -18,17 +19,22 @@
 #include <boost/pointer_cast.hpp>
 #include <log4cxx/logger.h>
 
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
-#include <string_view>
 #include <utility>
 
 namespace zuvaluation {
 
 namespace {
+
+// The picker's category, declared here too: its loads' warnings go where its other lines go.
+Q_LOGGING_CATEGORY(lcPicker, "zuvaluation.picker", QtInfoMsg)
+
+/// Loads nested inside the handlers of this many load events are refused: a host answering
+/// every 3017 would otherwise recurse until the stack runs out.
+constexpr int kMaxNestedLoadEvents = 8;
 
 constexpr int kClearConfig = zuvaluation::DataType::ClearConfig;
 constexpr int kClearSubConfig = zuvaluation::DataType::ClearSubConfig;
@@ -56,229 +62,45 @@ void appendAll(std::vector<boost::shared_ptr<Record>>& records,
                 std::make_move_iterator(records.end()));
 }
 
-/// One candidate of a load before it goes into the maps.
-struct Entry
-{
-    QString code;
-    QString name;
-    long long id = 0;
-    bool valid = false; ///< false: the record is of another class and is left out
-};
-
-/// The load that a reload replaces, for keeping its maps when the records give them again.
-struct Previous
-{
-    const QMap<QString, QString>* names = nullptr;
-    const QMap<QString, long long>* ids = nullptr;
-    /// A digest of the last load's records; a new load stores its own. Equal digests are
-    /// checked entry by entry, so a collision costs a comparison, never a wrong map.
-    quint64* digest = nullptr;
-};
-
-/// The digest of one record at `index` of a load: every field the maps take, and its place.
-quint64 digestOf(const Entry& entry, size_t index)
-{
-    quint64 h = qHash(entry.code, 0x5bd1e995u);
-    h = h * 0x100000001b3ULL ^ qHash(entry.name, 0x27d4eb2fu);
-    h = h * 0x100000001b3ULL ^ static_cast<quint64>(entry.id);
-    h ^= (static_cast<quint64>(index) + 1) * 0x9e3779b97f4a7c15ULL;
-    // A finalizer, so that a sum of digests says something of every bit.
-    h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
-    return h ^ (h >> 31);
-}
-
-/// Whether the entries, through their sorted keys (`last(k)`: key k is the last of its code),
-/// give exactly `map` of the last load, in order; `same(entry, it)` compares one entry with one
-/// map entry.
-template <class Keys, class Last, class Map, class Same>
-bool sameAsBefore(const std::vector<Entry>& entries, const Keys& keys, const Last& last,
-                  const Map& map, const Same& same)
-{
-    auto it = map.cbegin();
-    for (size_t k = 0; k < keys.size(); ++k) {
-        if (!last(k))
-            continue;
-        if (it == map.cend() || !same(entries[static_cast<size_t>(keys[k].index)], it))
-            return false;
-        ++it;
-    }
-    return it == map.cend();
-}
-
-/// Puts the entries into the maps; among entries with the same code the last one wins, in both
-/// maps, as if they had been inserted one after the other.
-void insertAll(const std::vector<Entry>& entries, QMap<QString, QString>& names,
-               QMap<QString, long long>& ids, const Previous& previous, bool sameDigest)
-{
-    const QMap<QString, QString>* const lastNames = sameDigest ? previous.names : nullptr;
-    const QMap<QString, long long>* const lastIds = sameDigest ? previous.ids : nullptr;
-    // Sorting once and appending in order is far cheaper for large loads than a tree insert per
-    // record into each map. The keys are compared as UTF-16 code units, as QString's operator<
-    // does, through views kept beside the indices: a comparison then reads no entry and calls
-    // nothing. The first eight units, packed, decide most comparisons in one or two steps;
-    // codes of one client share long prefixes, which a unit-by-unit comparison reads again
-    // every time. Among equal codes the record order decides, so the last record comes last.
-    struct Key
-    {
-        quint64 head; ///< units 0-3, the first one highest, missing ones 0
-        quint64 next; ///< units 4-7 the same way
-        std::u16string_view code;
-        int index;
-    };
-    const auto pack = [](std::u16string_view view, size_t from) {
-        quint64 packed = 0;
-        for (size_t u = from; u < from + 4; ++u)
-            packed = (packed << 16) | (u < view.size() ? view[u] : 0);
-        return packed;
-    };
-    std::vector<Key> keys;
-    keys.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].valid)
-            continue;
-        const QString& code = entries[i].code;
-        const std::u16string_view view(reinterpret_cast<const char16_t*>(code.utf16()),
-                                       static_cast<size_t>(code.size()));
-        keys.push_back({pack(view, 0), pack(view, 4), view, static_cast<int>(i)});
-    }
-    // A missing unit packs as 0, below or equal to any unit, so the packed units order as the
-    // codes do, and equal ones leave the decision to the whole codes.
-    const auto before = [](const Key& a, const Key& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (a.next != b.next)
-            return a.next < b.next;
-        const int order = a.code.compare(b.code);
-        return order != 0 ? order < 0 : a.index < b.index;
-    };
-    // Records often come in code order already. Otherwise slices are sorted side by side and
-    // merged.
-    if (!std::is_sorted(keys.begin(), keys.end(), before)) {
-        std::vector<size_t> bounds;
-        std::mutex boundsMutex;
-        forEachSlice(keys.size(), [&](size_t begin, size_t end) {
-            std::sort(keys.begin() + static_cast<std::ptrdiff_t>(begin),
-                      keys.begin() + static_cast<std::ptrdiff_t>(end), before);
-            const std::lock_guard<std::mutex> lock(boundsMutex);
-            bounds.push_back(end);
-        });
-        std::sort(bounds.begin(), bounds.end());
-        // Neighbouring sorted runs are merged pairwise until one is left.
-        bounds.insert(bounds.begin(), 0);
-        while (bounds.size() > 2) {
-            std::vector<size_t> merged = {0};
-            for (size_t r = 1; r < bounds.size(); r += 2) {
-                if (r + 1 < bounds.size()) {
-                    const auto at = [&keys](size_t i) {
-                        return keys.begin() + static_cast<std::ptrdiff_t>(i);
-                    };
-                    std::inplace_merge(at(bounds[r - 1]), at(bounds[r]), at(bounds[r + 1]), before);
-                    merged.push_back(bounds[r + 1]);
-                } else {
-                    merged.push_back(bounds[r]);
-                }
-            }
-            bounds.swap(merged);
-        }
-    }
-
-    const auto last = [&keys](size_t k) {
-        return k + 1 == keys.size() || keys[k + 1].code != keys[k].code;
-    };
-    // The two maps are compared side by side; the comparisons only read.
-    bool sameNames = false;
-    bool sameIds = false;
-    if (names.isEmpty() && ids.isEmpty() && lastNames && lastIds
-        && lastNames->size() == lastIds->size()) {
-        inParallel(
-            [&] {
-                sameNames =
-                    sameAsBefore(entries, keys, last, *lastNames, [](const Entry& e, auto it) {
-                        return it.key() == e.code && it.value() == e.name;
-                    });
-            },
-            [&] {
-                sameIds = sameAsBefore(entries, keys, last, *lastIds, [](const Entry& e, auto it) {
-                    return it.key() == e.code && it.value() == e.id;
-                });
-            },
-            keys.size());
-    }
-    if (sameNames && sameIds) {
-        // A reload of unchanged records keeps the maps, and the list its prepared candidates.
-        names = *lastNames;
-        ids = *lastIds;
-        return;
-    }
-    if (!names.isEmpty() || !ids.isEmpty()) {
-        for (size_t k = 0; k < keys.size(); ++k) {
-            if (!last(k))
-                continue; // a later record has the same code
-            const Entry& entry = entries[static_cast<size_t>(keys[k].index)];
-            names.insert(entry.code, entry.name);
-            ids.insert(entry.code, entry.id);
-        }
-        return;
-    }
-    // Empty maps are filled in key order, each by its own thread for large loads: the names
-    // from the last key back (a map takes a new first node without looking for its place), the
-    // identifiers from the first key on, so that the two threads do not take turns at the same
-    // strings' reference counts.
-    inParallel(
-        [&] {
-            for (size_t k = keys.size(); k-- > 0;)
-                if (last(k)) {
-                    const Entry& entry = entries[static_cast<size_t>(keys[k].index)];
-                    names.insert(names.cbegin(), entry.code, entry.name);
-                }
-        },
-        [&] {
-            for (size_t k = 0; k < keys.size(); ++k)
-                if (last(k)) {
-                    const Entry& entry = entries[static_cast<size_t>(keys[k].index)];
-                    ids.insert(ids.cend(), entry.code, entry.id);
-                }
-        },
-        keys.size());
-}
-
 /// Collects the records of class Record under the code `code(record)` and the name
 /// `name(record)`; `name` null: the name is the code.
 template <class Record, class Text>
 void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text name,
-             QMap<QString, QString>& names, QMap<QString, long long>& ids, const Previous& previous)
+             QMap<QString, QString>& names, QMap<QString, long long>& ids,
+             const CPreviousLoad& previous)
 {
-    // Only a load that replaces another needs the digest.
-    const bool digesting = previous.digest != nullptr;
-    std::atomic<quint64> digest{0};
-    std::vector<Entry> entries(records.size());
-    // Reading the records is much of a load, and its slices are independent. They only read:
-    // the GUI thread waits here, so nothing of ours changes the records meanwhile.
-    forEachSlice(records.size(), [&](size_t begin, size_t end) {
-        quint64 sliceDigest = 0;
+    // The records are the host's: every getter runs here, on the GUI thread, in one pass. The
+    // rest of the load works on these copies only, and may use other threads: the codes of each
+    // quarter are sorted on a worker while the next quarter is read.
+    const size_t count = records.size();
+    const size_t runs = count < kBackgroundMinimum ? 1 : 4;
+    std::vector<CLoadEntry> entries(count);
+    CLoadSorter sorter(entries, runs);
+    for (size_t run = 0; run < runs; ++run) {
+        const size_t begin = count * run / runs;
+        const size_t end = count * (run + 1) / runs;
         for (size_t i = begin; i < end; ++i) {
-            const boost::shared_ptr<Record> record =
-                boost::dynamic_pointer_cast<Record>(records[i]);
+            // The checked down-cast of the shared pointer, without its reference count steps.
+            const Record* const record = dynamic_cast<const Record*>(records[i].get());
             if (!record)
                 continue;
-            Entry& entry = entries[i];
+            CLoadEntry& entry = entries[i];
             entry.code = WQ::sToQs(code(*record));
             entry.name = name ? WQ::sToQs(name(*record)) : entry.code;
             entry.id = record->getId();
             entry.valid = true;
-            if (digesting)
-                sliceDigest += digestOf(entry, i);
         }
-        digest += sliceDigest;
-    });
-    // Records that differ from the last load's (almost always) skip the comparison of maps.
+        sorter.collected(begin, end);
+    }
+    // Only a load that replaces another needs the digest. Records that differ from the last
+    // load's (almost always) skip the comparison of maps.
     bool sameDigest = false;
-    if (digesting) {
+    if (previous.digest) {
+        const quint64 digest = digestOfEntries(entries);
         sameDigest = *previous.digest == digest;
         *previous.digest = digest;
     }
-    insertAll(entries, names, ids, previous, sameDigest);
+    insertAll(entries, sorter, names, ids, previous, sameDigest);
     // The entries share every string with the maps; only the vector itself is left to free.
     releaseLarge(entries);
 }
@@ -331,8 +153,20 @@ void CDataItemLineEdit::setSetData(QString text)
     m_qsSetData = std::move(text);
 }
 
+bool CDataItemLineEdit::loadRefused(const char* what) const
+{
+    if (m_nLoadEventDepth < kMaxNestedLoadEvents)
+        return false;
+    qCWarning(lcPicker).nospace()
+        << "picker " << m_nID << ": " << what << " refused inside " << m_nLoadEventDepth
+        << " nested load events; answer only the 3017 whose isRecordRequest() is true";
+    return true;
+}
+
 void CDataItemLineEdit::updateData()
 {
+    if (loadRefused("updateData"))
+        return;
     m_bLoaded = false;
     // The last load goes back to the heap after this one is in, so that its release on a
     // worker thread does not compete with the new load for the heap.
@@ -376,7 +210,9 @@ void CDataItemLineEdit::updateData()
             break;
         }
     }
-    takeRecords(std::move(result), &lastNames, &lastIds);
+    const bool hostServed = m_nDataType != kClearTable && m_nDataType != kClearTableField
+                            && m_nDataType != kClearDesTable;
+    takeRecords(std::move(result), &lastNames, &lastIds, hostServed);
     releaseLarge(lastNames);
     releaseLarge(lastIds);
     // The host's records are let go here: they may be the last holders, and a record's
@@ -386,15 +222,27 @@ void CDataItemLineEdit::updateData()
 
 void CDataItemLineEdit::slotOnDataCallBack(const vector<hhservice::IDataPtr>& datas)
 {
+    setRecords(datas);
+}
+
+void CDataItemLineEdit::setRecords(const std::vector<hhservice::IDataPtr>& records)
+{
+    if (loadRefused("a hand-in of records"))
+        return;
     // A host may hand in the very vector getAllItemDatas returned; copy before replacing.
-    takeRecords(datas);
+    takeRecords(records);
+}
+
+bool CDataItemLineEdit::isRecordRequest() const
+{
+    return m_bRecordRequest;
 }
 
 void CDataItemLineEdit::takeRecords(std::vector<hhservice::IDataPtr> records,
                                     const QMap<QString, QString>* lastNames,
-                                    const QMap<QString, long long>* lastIds)
+                                    const QMap<QString, long long>* lastIds, bool request)
 {
-    Previous previous;
+    CPreviousLoad previous;
     if (lastNames && lastIds)
         previous = {lastNames, lastIds, &m_nLoadDigest};
     switch (m_nDataType) {
@@ -422,19 +270,23 @@ void CDataItemLineEdit::takeRecords(std::vector<hhservice::IDataPtr> records,
     m_vecDatas.swap(records);
     records.clear();
     m_bLoaded = true;
-    finishLoad(true);
+    finishLoad(true, request);
 }
 
-void CDataItemLineEdit::finishLoad(bool selectSingle)
+void CDataItemLineEdit::finishLoad(bool selectSingle, bool request)
 {
     filter();
     setItem(m_qsCode);
     // The host hears of the load with the code as checked, before the preset identifier, the
     // pending text and the single candidate have had their say. It may delete the picker then.
     const QPointer<CDataItemLineEdit> self(this);
+    const bool outerRequest = std::exchange(m_bRecordRequest, request);
+    ++m_nLoadEventDepth;
     deliverEvent(zuvaluation::Event::DataItemChanged, m_nID, 0, m_qsCode, nullptr);
     if (!self)
         return;
+    --m_nLoadEventDepth;
+    m_bRecordRequest = outerRequest;
     if (m_llPresetId != kNoPresetId)
         setItem(firstCodeOfId(m_llPresetId));
     if (!m_qsSetData.isEmpty()) {
@@ -449,6 +301,8 @@ void CDataItemLineEdit::finishLoad(bool selectSingle)
 
 void CDataItemLineEdit::setCustomDatas(const QStringList& texts)
 {
+    if (loadRefused("setCustomDatas"))
+        return;
     releaseLarge(m_mapName);
     releaseLarge(m_mapId);
     m_vecDatas.clear();
@@ -457,7 +311,7 @@ void CDataItemLineEdit::setCustomDatas(const QStringList& texts)
         m_mapId.insert(texts.at(i), i);
     }
     m_bLoaded = true;
-    finishLoad(false);
+    finishLoad(false, false);
 }
 
 void CDataItemLineEdit::clearDatas()

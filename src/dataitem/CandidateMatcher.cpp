@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <numeric>
 #include <string_view>
 
@@ -338,23 +337,17 @@ std::shared_ptr<const CCandidateSet> makeSet(const QMap<QString, QString>& datas
 
 void CCandidateMatcher::setCandidates(const QMap<QString, QString>& datas)
 {
-    // The previous set, ready or not, is replaced; a build still running ends on its own.
-    m_pending = {};
+    // The previous set, ready or not, is replaced; a build still running ends on its own, one
+    // not begun is dropped.
+    m_pending.cancel();
     if (static_cast<size_t>(datas.size()) < kBackgroundMinimum) {
         m_pSet = makeSet(datas, m_bFullPinyin);
     } else {
         // The candidates are prepared while the user moves to the edit: a load then costs the
         // GUI thread only the records' copy and the maps. The map is a shared copy; nothing
         // writes to it meanwhile.
-        auto promise = std::make_shared<std::promise<std::shared_ptr<const CCandidateSet>>>();
-        m_pending = promise->get_future().share();
-        runInBackground([promise, datas, withSpelling = m_bFullPinyin] {
-            try {
-                promise->set_value(makeSet(datas, withSpelling));
-            } catch (...) {
-                promise->set_exception(std::current_exception());
-            }
-        });
+        m_pending = CBackgroundResult<std::shared_ptr<const CCandidateSet>>(
+            [datas, withSpelling = m_bFullPinyin] { return makeSet(datas, withSpelling); });
         m_pSet.reset();
     }
     m_bSpelling = m_bFullPinyin;
@@ -365,16 +358,14 @@ void CCandidateMatcher::setCandidates(const QMap<QString, QString>& datas)
 
 bool CCandidateMatcher::isReady() const
 {
-    return !m_pending.valid()
-           || m_pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !m_pending.isValid() || m_pending.isReady();
 }
 
 std::shared_ptr<const CCandidateSet> CCandidateMatcher::candidates() const
 {
-    if (m_pending.valid()) {
-        m_pSet = m_pending.get();
-        m_pending = {};
-    }
+    // A build no worker has begun is made here: nothing waits for work never started.
+    if (m_pending.isValid())
+        m_pSet = m_pending.take();
     return m_pSet;
 }
 

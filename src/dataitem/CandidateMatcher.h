@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include "BackgroundWork.h"
+
 #include <zuvaluation/platform/pinyin/WQPinyin.h>
 
 #include <QMap>
 #include <QString>
 
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,7 +151,7 @@ private:
     /// The set in force, once its preparation has ended.
     mutable std::shared_ptr<const CCandidateSet> m_pSet;
     /// The set being prepared on a worker thread, if any; it replaces m_pSet when first needed.
-    mutable std::shared_future<std::shared_ptr<const CCandidateSet>> m_pending;
+    mutable CBackgroundResult<std::shared_ptr<const CCandidateSet>> m_pending;
     std::vector<int> m_matches;
     QString m_qsLastUpper;          ///< the upper-cased text m_matches belongs to
     bool m_bLastNarrowable = false; ///< whether a longer text may start from m_matches

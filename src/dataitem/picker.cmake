@@ -6,5 +6,7 @@ target_sources(zuvaluation_objects PRIVATE
   ${PROJECT_SOURCE_DIR}/include/zuvaluation/CDataItemLineEdit.h
   ${CMAKE_CURRENT_LIST_DIR}/CDataItemLineEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CDataItemLineEditLoading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoadMaps.h
+  ${CMAKE_CURRENT_LIST_DIR}/LoadMaps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CDataItemLineEditSelection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostLogger.h ${CMAKE_CURRENT_LIST_DIR}/HostLogger.cpp)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void hostDeletesThePickerInItsHandler();
     void reloadWhileTheListIsOpen_data();
     void reloadWhileTheListIsOpen();
+    void hostAnswersLoadEvents_data();
+    void hostAnswersLoadEvents();
 };
 
 void TestPickerHost::hostDeletesThePickerInItsHandler_data()
@@ -212,6 +215,84 @@ void TestPickerHost::reloadWhileTheListIsOpen()
     QCOMPARE(picker->getItemCode(), committed);
     // A commit names a loaded candidate (or nothing), never a stale row.
     QCOMPARE(picker->isInValid(), committed.isEmpty());
+}
+
+namespace {
+
+/// A host that hands its records in from its handler of the load event (3017, p2 = 0): only
+/// when the picker asks for them, or, wrongly, at every one.
+class AnsweringPanel : public RecordingPanel
+{
+public:
+    bool handleEvent(int id, int p1, int p2, QString text, void* data) override
+    {
+        RecordingPanel::handleEvent(id, p1, p2, text, data);
+        if (id == zuvaluation::Event::DataItemChanged && p2 == 0 && picker) {
+            requests << picker->isRecordRequest();
+            if (everyOne || picker->isRecordRequest()) {
+                if (byName)
+                    handedIn &= fixtures::handIn(*picker, records);
+                else
+                    picker->setRecords(records);
+            }
+        }
+        return true;
+    }
+
+    CDataItemLineEdit* picker = nullptr;
+    std::vector<hhservice::IDataPtr> records;
+    bool everyOne = false;
+    bool byName = false;
+    bool handedIn = true; ///< every call by name reached the slot
+    QList<bool> requests;
+};
+
+} // namespace
+
+void TestPickerHost::hostAnswersLoadEvents_data()
+{
+    QTest::addColumn<bool>("everyOne");
+    QTest::addColumn<bool>("byName");
+    QTest::addColumn<int>("loadEvents");
+    // The request, then the load done from inside the host's handler.
+    QTest::newRow("answers the request, typed") << false << false << 2;
+    QTest::newRow("answers the request, by name") << false << true << 2;
+    // Each hand-in delivers another load event; the ninth nested one is refused.
+    QTest::newRow("answers every load event, typed") << true << false << 8;
+    QTest::newRow("answers every load event, by name") << true << true << 8;
+}
+
+void TestPickerHost::hostAnswersLoadEvents()
+{
+    QFETCH(bool, everyOne);
+    QFETCH(bool, byName);
+    QFETCH(int, loadEvents);
+    AnsweringPanel host;
+    auto* picker =
+        new CDataItemLineEdit(7, zuvaluation::DataType::ClearConfig, "", &host, QString());
+    host.picker = picker;
+    host.everyOne = everyOne;
+    host.byName = byName;
+    host.records = {fixtures::config(1, "A01", "one"), fixtures::config(2, "B02", "two")};
+    if (everyOne)
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral(
+                              "picker 7: a hand-in of records refused inside 8 nested load "
+                              "events; answer only the 3017 whose isRecordRequest\\(\\) is true")));
+    picker->updateData();
+    QCOMPARE(host.count(zuvaluation::Event::DataItemChanged), loadEvents);
+    QList<bool> expected{true};
+    while (expected.size() < loadEvents)
+        expected << false;
+    QCOMPARE(host.requests, expected);
+    QVERIFY(host.handedIn);
+    QVERIFY(!picker->isRecordRequest());
+    QCOMPARE(fixtures::candidates(*picker), (QStringList{"A01", "B02"}));
+    // The picker is whole: a later load is not refused.
+    host.everyOne = false;
+    host.requests.clear();
+    picker->updateData();
+    QCOMPARE(host.requests, (QList<bool>{true, false}));
 }
 
 QTEST_MAIN(TestPickerHost)

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void refusesWholeAndNamesThePlace_data();
     void refusesWholeAndNamesThePlace();
     void unreadableFileIsRefused();
+    void equalKeysInDifferentObjectsAreKept();
+    void dataSetOf2GiBIsRefusedAsTooLarge();
     void identifiersAndTextsAreKeptExactly_data();
     void identifiersAndTextsAreKeptExactly();
 };
@@ -154,6 +156,20 @@ void TestConfigCenter::refusesWholeAndNamesThePlace_data()
         << QByteArray(R"({"desTables": [{"id": 1, "parentId": 1, "displayText": "\ude00\ud83d"}]})")
         << QStringLiteral("bad.json: desTables[0]: field \"displayText\" holds a lone "
                           "surrogate \\ude00 at character 1");
+    QTest::newRow("a section twice: the first array would vanish")
+        << QByteArray("{\"clearTables\": [{\"id\": 1, \"displayText\": \"a\"}],\n"
+                      " \"clearTables\": [{\"id\": 2, \"displayText\": \"b\"}]}")
+        << QStringLiteral("bad.json: line 2, column 2: the key \"clearTables\" is given twice");
+    QTest::newRow("a field twice in one record")
+        << QByteArray(R"({"clearTables": [{"id": 1, "displayText": "a"},
+                          {"id": 2, "displayText": "b", "displayText": "c"}]})")
+        << QStringLiteral("bad.json: clearTables[1], line 2, column 57: the key \"displayText\" "
+                          "is given twice");
+    QTest::newRow("the same key, escaped differently")
+        << QByteArray(
+               R"({"clearTables": [{"id": 1, "displayText": "a", "display\u0054ext": "b"}]})")
+        << QStringLiteral("bad.json: clearTables[0], line 1, column 48: the key \"displayText\" "
+                          "is given twice");
 }
 
 void TestConfigCenter::refusesWholeAndNamesThePlace()
@@ -177,6 +193,38 @@ void TestConfigCenter::unreadableFileIsRefused()
     QString error;
     QVERIFY(!center()->loadFile("/nonexistent/data.json", &error));
     QVERIFY2(error.startsWith("/nonexistent/data.json: cannot be read"), qPrintable(error));
+}
+
+void TestConfigCenter::equalKeysInDifferentObjectsAreKept()
+{
+    // Keys repeat across records and nested values; only one object's own keys must differ.
+    QString error;
+    QVERIFY2(center()->loadJson(R"({"clearTables": [{"id": 1, "displayText": "a"},
+                                                    {"id": 2, "displayText": "a\\\"id\": 3"}],
+                                    "clearTableFields": [{"id": 1, "tableId": 1,
+                                                          "displayText": "clearTables"}]})",
+                                "good.json", &error),
+             qPrintable(error));
+    std::vector<boost::shared_ptr<hhservice::CClearTableConfig>> tables;
+    center()->getClearMgr()->getClearTable(tables);
+    QCOMPARE(int(tables.size()), 2);
+    QCOMPARE(tables[1]->getDisplayText(), std::string("a\\\"id\": 3"));
+}
+
+void TestConfigCenter::dataSetOf2GiBIsRefusedAsTooLarge()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath("huge.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // A sparse file: the refusal must come before anything is read.
+    if (!file.resize(qint64(1) << 31))
+        QSKIP("the file system cannot hold a 2 GiB sparse file");
+    file.close();
+    QString error;
+    QVERIFY(!center()->loadFile(file.fileName(), &error));
+    QVERIFY2(error.startsWith(file.fileName() + ": too large: 2147483648 bytes"),
+             qPrintable(error));
 }
 
 void TestConfigCenter::identifiersAndTextsAreKeptExactly_data()

@@ -9,6 +9,7 @@ namespace {
 template <class T>
 void appendAll(const CClearConfigMgr::List<T>& from, CClearConfigMgr::List<T>& to)
 {
+    hhservice::detail::hostCall();
     to.insert(to.end(), from.begin(), from.end());
 }
 } // namespace
@@ -49,4 +50,14 @@ void CClearConfigMgr::clear()
 
 } // namespace se
 
-hhservice::IData::~IData() = default;
+std::atomic<hhservice::HostCallHook> hhservice::detail::g_hostCallHook{nullptr};
+
+void hhservice::setHostCallHook(HostCallHook hook)
+{
+    detail::g_hostCallHook.store(hook);
+}
+
+hhservice::IData::~IData()
+{
+    detail::hostCall();
+}

@@ -26,6 +26,10 @@ bool refuse(const QString& message, QString* error)
 }
 } // namespace
 
+namespace {
+constexpr qint64 kMaxDataSetBytes = qint64(1) << 31;
+} // namespace
+
 CConfigCenter::CConfigCenter()
     : m_clearMgr(boost::make_shared<CClearConfigMgr>())
 {
@@ -36,6 +40,14 @@ bool CConfigCenter::loadFile(const QString& path, QString* error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()),
+                      error);
+    // A QByteArray, and so Qt's JSON parser, holds less than 2 GiB: say so before reading.
+    if (file.size() >= kMaxDataSetBytes)
+        return refuse(QStringLiteral("%1: too large: %2 bytes; a data set must be smaller than "
+                                     "2 GiB (%3 bytes)")
+                          .arg(path)
+                          .arg(file.size())
+                          .arg(kMaxDataSetBytes),
                       error);
     return loadJson(file.readAll(), path, error);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 #include "config/ConfigDataReader.h"
+#include "config/JsonDuplicateKeys.h"
 
 #include <zuvaluation/platform/config/CClearConfigMgr.h>
 
@@ -150,6 +151,14 @@ bool readConfigData(const QByteArray& json, const QString& origin, CClearConfigM
                    parseError.errorString());
         if (!doc.isObject())
             refuse(origin, QStringLiteral("the data set must be a JSON object"));
+        // The parser keeps the last of two equal keys and drops the first value unseen.
+        const CDuplicateKey duplicate = findDuplicateKey(json);
+        if (duplicate.found)
+            refuse(origin + QStringLiteral(": ")
+                       + (duplicate.path.isEmpty() ? QString()
+                                                   : duplicate.path + QStringLiteral(", "))
+                       + lineAndColumn(json, duplicate.offset),
+                   QStringLiteral("the key \"%1\" is given twice").arg(duplicate.key));
         const QJsonObject root = doc.object();
         static const QStringList known = {"clearConfigs", "clearSubConfigs", "clearTables",
                                           "clearTableFields", "desTables"};

@@ -22,7 +22,11 @@ public:
     CConfigCenter();
 
     /// The clearing configuration manager; may be null.
-    boost::shared_ptr<CClearConfigMgr> getClearMgr() const { return m_clearMgr; }
+    boost::shared_ptr<CClearConfigMgr> getClearMgr() const
+    {
+        hhservice::detail::hostCall();
+        return m_clearMgr;
+    }
     /// Replaces the clearing configuration manager.
     void setClearMgr(boost::shared_ptr<CClearConfigMgr> manager)
     {

@@ -7,10 +7,30 @@
 
 #include <boost/shared_ptr.hpp>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
 namespace hhservice {
+
+/// Called, when set, at every read of a stand-in record's field, at a record's destruction and
+/// at every call of the configuration center's manager: a test sees through it on which thread
+/// the library calls into the host's objects. Unset (the default), it costs one relaxed load.
+using HostCallHook = void (*)();
+
+/// Sets the hook (null: none). It may be called on any thread, and must be safe there.
+void setHostCallHook(HostCallHook hook);
+
+namespace detail {
+/// The hook that setHostCallHook set.
+extern std::atomic<HostCallHook> g_hostCallHook;
+/// Reports one call into a host object to the hook.
+inline void hostCall()
+{
+    if (const HostCallHook hook = g_hostCallHook.load(std::memory_order_relaxed))
+        hook();
+}
+} // namespace detail
 
 /// A record of the host's services: every record has a 64-bit signed identifier. Texts are
 /// UTF-8 std::strings.
@@ -26,7 +46,11 @@ public:
     virtual ~IData();
 
     /// The record's identifier.
-    std::int64_t getId() const { return m_id; }
+    std::int64_t getId() const
+    {
+        detail::hostCall();
+        return m_id;
+    }
     /// Sets the record's identifier.
     void setId(std::int64_t id) { m_id = id; }
 
@@ -49,8 +73,16 @@ public:
         , m_name(std::move(name))
     {
     }
-    const std::string& getCode() const { return m_code; }        ///< the configuration's code
-    const std::string& getName() const { return m_name; }        ///< the configuration's name
+    const std::string& getCode() const
+    {
+        detail::hostCall();
+        return m_code;
+    } ///< the configuration's code
+    const std::string& getName() const
+    {
+        detail::hostCall();
+        return m_name;
+    }                                                            ///< the configuration's name
     void setCode(std::string code) { m_code = std::move(code); } ///< sets the code
     void setName(std::string name) { m_name = std::move(name); } ///< sets the name
 
@@ -72,9 +104,21 @@ public:
         , m_name(std::move(name))
     {
     }
-    std::int64_t getConfigId() const { return m_configId; }      ///< the parent configuration's id
-    const std::string& getCode() const { return m_code; }        ///< the sub-configuration's code
-    const std::string& getName() const { return m_name; }        ///< the sub-configuration's name
+    std::int64_t getConfigId() const
+    {
+        detail::hostCall();
+        return m_configId;
+    } ///< the parent configuration's id
+    const std::string& getCode() const
+    {
+        detail::hostCall();
+        return m_code;
+    } ///< the sub-configuration's code
+    const std::string& getName() const
+    {
+        detail::hostCall();
+        return m_name;
+    }                                                            ///< the sub-configuration's name
     void setConfigId(std::int64_t id) { m_configId = id; }       ///< sets the parent configuration
     void setCode(std::string code) { m_code = std::move(code); } ///< sets the code
     void setName(std::string name) { m_name = std::move(name); } ///< sets the name
@@ -96,7 +140,11 @@ public:
         , m_displayText(std::move(displayText))
     {
     }
-    const std::string& getDisplayText() const { return m_displayText; }        ///< the display text
+    const std::string& getDisplayText() const
+    {
+        detail::hostCall();
+        return m_displayText;
+    }                                                                          ///< the display text
     void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
 
 private:
@@ -115,9 +163,17 @@ public:
         , m_displayText(std::move(displayText))
     {
     }
-    std::int64_t getTableId() const { return m_tableId; }               ///< the owning table's id
-    const std::string& getDisplayText() const { return m_displayText; } ///< the display text
-    void setTableId(std::int64_t id) { m_tableId = id; }                ///< sets the owning table
+    std::int64_t getTableId() const
+    {
+        detail::hostCall();
+        return m_tableId;
+    } ///< the owning table's id
+    const std::string& getDisplayText() const
+    {
+        detail::hostCall();
+        return m_displayText;
+    }                                                    ///< the display text
+    void setTableId(std::int64_t id) { m_tableId = id; } ///< sets the owning table
     void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
 
 private:
@@ -137,8 +193,16 @@ public:
         , m_displayText(std::move(displayText))
     {
     }
-    std::int64_t getParentId() const { return m_parentId; }                    ///< the parent's id
-    const std::string& getDisplayText() const { return m_displayText; }        ///< the display text
+    std::int64_t getParentId() const
+    {
+        detail::hostCall();
+        return m_parentId;
+    } ///< the parent's id
+    const std::string& getDisplayText() const
+    {
+        detail::hostCall();
+        return m_displayText;
+    }                                                                          ///< the display text
     void setParentId(std::int64_t id) { m_parentId = id; }                     ///< sets the parent
     void setDisplayText(std::string text) { m_displayText = std::move(text); } ///< sets it
 

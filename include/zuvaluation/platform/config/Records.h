@@ -19,11 +19,11 @@ namespace hhservice {
 using HostCallHook = void (*)();
 
 /// Sets the hook (null: none). It may be called on any thread, and must be safe there.
-void setHostCallHook(HostCallHook hook);
+ZUVALUATION_PLATFORM_EXPORT void setHostCallHook(HostCallHook hook);
 
 namespace detail {
 /// The hook that setHostCallHook set.
-extern std::atomic<HostCallHook> g_hostCallHook;
+extern ZUVALUATION_PLATFORM_EXPORT std::atomic<HostCallHook> g_hostCallHook;
 /// Reports one call into a host object to the hook.
 inline void hostCall()
 {

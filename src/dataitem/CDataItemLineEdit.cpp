@@ -61,7 +61,9 @@ CDataItemLineEdit::CDataItemLineEdit(int id, int dataType, std::string note, QWi
     m_pLineEdit->setLabelFont(QStringLiteral("tc_fnt_quote_price_list_number"));
     // Installed before the operator's filter, so the operator sees every key first.
     m_pLineEdit->installEventFilter(this);
-    m_pLineEdit->setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab as by a click: a keyboard user must be able to choose an item. A host that
+    // keeps the picker out of the Tab chain calls setFocusOut() on getLineEdit().
+    m_pLineEdit->setFocusPolicy(Qt::StrongFocus);
     m_pLineEdit->setFrame(false);
 
     inner->addStretchWidget(m_pLineEdit, 1, WQ::Anchor_Fill, false);

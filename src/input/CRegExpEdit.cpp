@@ -243,21 +243,27 @@ bool CRegExpBaseEdit::checkLength(const QString& text)
 
 bool CRegExpBaseEdit::checkError()
 {
-    const QString text = acceptedText();
-    if (text.isEmpty() && !m_bIsEmpty) {
-        m_qsError = QStringLiteral("数据不可为空!");
-        return true;
-    }
-    if (checkLength(text))
-        return true;
-    if (m_bChinese)
+    // The message stands for a screen reader on the edit until the entry changes.
+    const bool failed = [this]() -> bool {
+        const QString text = acceptedText();
+        if (text.isEmpty() && !m_bIsEmpty) {
+            m_qsError = QStringLiteral("数据不可为空!");
+            return true;
+        }
+        if (checkLength(text))
+            return true;
+        if (m_bChinese)
+            return false;
+        QRegExp noChinese(kNoChinesePattern, Qt::CaseSensitive, QRegExp::RegExp);
+        if (!noChinese.exactMatch(text)) {
+            m_qsError = QStringLiteral("不能包含中文!");
+            return true;
+        }
         return false;
-    QRegExp noChinese(kNoChinesePattern, Qt::CaseSensitive, QRegExp::RegExp);
-    if (!noChinese.exactMatch(text)) {
-        m_qsError = QStringLiteral("不能包含中文!");
-        return true;
-    }
-    return false;
+    }();
+    if (m_pLineEdit)
+        m_pLineEdit->setInvalidMessage(failed ? m_qsError : QString());
+    return failed;
 }
 
 QString CRegExpBaseEdit::numberToThousands(QString number, int mode)

@@ -79,4 +79,21 @@ void ISmartKeyboardWidget::onItemClicked(QListWidgetItem* item)
     hide();
 }
 
+void ISmartKeyboardWidget::moveCurrentRow(int row)
+{
+    m_bUserMove = true;
+    setCurrentRow(row);
+    m_bUserMove = false;
+}
+
+void ISmartKeyboardWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // QListView tells every change of the current row as the focus moving to that row, which
+    // would take the screen reader off the edit at each key typed.
+    if (m_bUserMove)
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 } // namespace zuvaluation

@@ -68,19 +68,21 @@ QWidget* inputsScene()
 {
     auto* window = new QWidget;
     window->setWindowTitle(QStringLiteral("录入"));
-    auto* picker = new CDataItemLineEdit(1, 0, "", window, QString());
-    picker->setObjectName(QStringLiteral("picker"));
-    picker->setCustomDatas(
-        {QStringLiteral("QS01"), QStringLiteral("QS02"), QStringLiteral("QS03")});
     auto* summary = new CRegExpBaseEdit(2, window, true);
     summary->setObjectName(QStringLiteral("summary"));
     summary->setMaxSize(8);
     auto* amount = new CIntegerEdit(3, window, false);
     amount->setObjectName(QStringLiteral("amount"));
+    // The picker last, in the Tab chain and on screen: its list, shown below it, covers no
+    // other input, and the window's first focus is not in it.
+    auto* picker = new CDataItemLineEdit(1, 0, "", window, QString());
+    picker->setObjectName(QStringLiteral("picker"));
+    picker->setCustomDatas(
+        {QStringLiteral("QS01"), QStringLiteral("QS02"), QStringLiteral("QS03")});
     auto* form = new QFormLayout(window);
-    form->addRow(QStringLiteral("清算配置"), picker);
     form->addRow(QStringLiteral("摘要"), summary);
     form->addRow(QStringLiteral("金额"), amount);
+    form->addRow(QStringLiteral("清算配置"), picker);
     window->resize(400, 200);
     return window;
 }

@@ -3,6 +3,8 @@
 
 #include "ISmartKeyboardWidget.h"
 
+#include "WizardListAccessible.h"
+
 #include <zuvaluation/platform/widgets/CStandScrollBar.h>
 
 #include <QMouseEvent>
@@ -19,6 +21,7 @@ ISmartKeyboardWidget::ISmartKeyboardWidget(int nID, QWidget* parent)
     setHorizontalScrollBar(new WQ::CStandScrollBar(0, Qt::Horizontal, this));
     setMouseTracking(true);
     connect(this, &QListWidget::itemClicked, this, &ISmartKeyboardWidget::onItemClicked);
+    detail::installWizardListAccessible();
 }
 
 ISmartKeyboardWidget::~ISmartKeyboardWidget() = default;

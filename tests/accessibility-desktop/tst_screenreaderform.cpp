@@ -149,7 +149,12 @@ private Q_SLOTS:
         QCOMPARE(message, QStringLiteral("数据不可为空!"));
         QVERIFY(ScreenReader::waitFor(
             [&] { return ScreenReader::read(amount).description == message; }));
-        desktop::user::click(ScreenReader::centreOf(amount));
+        // Tab, not a click: the tip may still cover the amount.
+        reader.clear();
+        desktop::user::key(XK_Tab);
+        QVERIFY(ScreenReader::waitFor(
+            [&] { return lastFocus(reader).name == QStringLiteral("金额"); }));
+        QCOMPARE(lastFocus(reader).description, message);
         desktop::user::type(QStringLiteral("12"));
         QVERIFY(ScreenReader::waitFor(
             [&] { return ScreenReader::read(amount).description.isEmpty(); }));

@@ -87,8 +87,36 @@ QWidget* inputsScene()
     return window;
 }
 
+QWidget* treeScene()
+{
+    auto* window = new QWidget;
+    window->setWindowTitle(QStringLiteral("产品"));
+    auto* tree = new QTreeWidget(window);
+    tree->setObjectName(QStringLiteral("tree"));
+    tree->setHeaderHidden(true);
+    int id = 1;
+    const auto add = [&](QTreeWidgetItem* item, const QString& text) {
+        item->setSizeHint(0, QSize(0, 26));
+        auto* row = new CProductInfoTreeItemWidget(id++, text, nullptr);
+        CProductInfoTreeItemWidget::placeInTree(tree, item, row);
+        return row;
+    };
+    auto* group = new QTreeWidgetItem(tree);
+    add(group, QStringLiteral("股票型基金"))->setHideBtn(false);
+    add(new QTreeWidgetItem(group), QStringLiteral("成长精选混合（000101）"))->setSelected(true);
+    add(new QTreeWidgetItem(group), QStringLiteral("价值优选股票（000102）"));
+    group->setExpanded(true);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(tree);
+    window->resize(360, 240);
+    tree->setFocus();
+    return window;
+}
+
 QWidget* makeScene(const QString& name)
 {
+    if (name == QLatin1String("tree"))
+        return treeScene();
     if (name == QLatin1String("table"))
         return tableScene();
     if (name == QLatin1String("inputs"))

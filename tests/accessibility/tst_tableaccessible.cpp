@@ -234,6 +234,34 @@ private Q_SLOTS:
         QVERIFY(focus->state().focused);
     }
 
+    // A column moved or hidden is told, and the cells follow the columns' new places.
+    void columnMovesAreTold()
+    {
+        Fixture f;
+        AccessibilityProbe probe;
+        QAccessibleTableInterface* t = f.iface();
+        QCOMPARE(t->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("001"));
+        probe.clear();
+        f.table.moveColumn(2, 1); // the name before the code
+        bool told = false;
+        for (const AccessibilityProbe::Event& e : probe.events())
+            told |= e.type == QAccessible::TableModelChanged && e.object == &f.table;
+        QVERIFY(told);
+        QCOMPARE(t->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("名称001"));
+        QCOMPARE(t->columnDescription(1), QStringLiteral("名称"));
+        QCOMPARE(t->cellAt(0, 2)->tableCellInterface()->columnHeaderCells().first()->text(
+                     QAccessible::Name),
+                 QStringLiteral("编号"));
+        probe.clear();
+        f.table.setColumnVisible(f.table.columnID(1), false);
+        told = false;
+        for (const AccessibilityProbe::Event& e : probe.events())
+            told |= e.type == QAccessible::TableModelChanged && e.object == &f.table;
+        QVERIFY(told);
+        QCOMPARE(t->columnCount(), 3);
+        QCOMPARE(t->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("001"));
+    }
+
     // Each key moves the current cell; the screen reader is told of the cell in the current
     // column, and the object it was told of still answers after every event that followed
     // (checks that follow the selection change data on each key).

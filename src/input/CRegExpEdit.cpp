@@ -183,6 +183,10 @@ bool CRegExpBaseEdit::isOverlong(const QString& text) const
 void CRegExpBaseEdit::showTypingTip(const QString& message)
 {
     WQ::CMessageTip::showTip(m_pLineEdit, QFlags<WQ::EAlign>(64), message, 3, 300);
+    // The tip goes after a few seconds; a screen reader finds its message on the edit until the
+    // user changes the entry.
+    if (m_pLineEdit)
+        m_pLineEdit->setInvalidMessage(message);
 }
 
 QString CRegExpBaseEdit::refuseOverlong(const QString& refused)

@@ -142,6 +142,10 @@ private Q_SLOTS:
             return false;
         };
         QVERIFY2(ScreenReader::waitFor(tipTold), qPrintable(describe(reader.heard())));
+        // The message stays with the edit after the tip has gone.
+        QVERIFY(ScreenReader::waitFor([&] {
+            return ScreenReader::read(summary).description == QStringLiteral("长度不能超过8个字符");
+        }));
 
         AtspiAccessible* amount = reader.find(app, QStringLiteral("text"), QStringLiteral("金额"));
         QVERIFY(amount);

@@ -30,7 +30,7 @@ packages=(
   libboost-dev liblog4cxx-dev
   fonts-wqy-microhei unicode-data bzip2 doxygen
   xvfb openbox libx11-dev libxtst-dev
-  at-spi2-core libatspi2.0-dev dbus dbus-x11
+  at-spi2-core libatspi2.0-dev dbus
 )
 case "$qt" in
   5) packages+=(qtbase5-dev qtbase5-private-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools)

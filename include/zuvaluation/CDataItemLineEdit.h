@@ -276,6 +276,7 @@ private:
     bool m_bShowAll = false;
     bool m_bIgnoreError = false;
     long long m_llCashAccountFilter = -1;
+    bool m_bFocusByActivation = false; ///< the line edit's focus came with its window's activation
 };
 
 } // namespace zuvaluation

@@ -19,6 +19,7 @@
 #include <log4cxx/logger.h>
 
 #include <QDebug>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -181,7 +182,10 @@ bool CDataItemLineEdit::handleEvent(int id, int /*p1*/, int p2, QString text, vo
         return true;
     case WQ::Event::FocusIn:
         checkLabelVisible(false);
-        if (m_pOperator)
+        // The user came into the field (Tab, a click, a shortcut): the list opens. A window that
+        // opens or comes back gives its first input the focus without the user's move, and a
+        // list opening with it would cover the form and race the window's own activation.
+        if (m_pOperator && !m_bFocusByActivation)
             m_pOperator->showKeyboardWidgets(m_bShowAll);
         return true;
     case WQ::Event::LineEditLabel:
@@ -194,6 +198,10 @@ bool CDataItemLineEdit::handleEvent(int id, int /*p1*/, int p2, QString text, vo
 
 bool CDataItemLineEdit::eventFilter(QObject* /*watched*/, QEvent* event)
 {
+    // Seen before the line edit's own handler reports the focus (event 103).
+    if (event->type() == QEvent::FocusIn)
+        m_bFocusByActivation =
+            static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* keyEvent = dynamic_cast<QKeyEvent*>(event);

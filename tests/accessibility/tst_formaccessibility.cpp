@@ -105,6 +105,32 @@ private Q_SLOTS:
         QCOMPARE(f.picker->getLineEdit()->focusPolicy(), Qt::ClickFocus);
     }
 
+    // The window's first focus lands in the picker without the user's move: the list waits
+    // for one (Tab, a click, a key); Tab back into the picker opens it.
+    void listOpensWhenTheUserEntersThePicker()
+    {
+        QWidget panel;
+        auto* picker = new CDataItemLineEdit(1, 0, "", &panel, QString());
+        picker->setCustomDatas({QStringLiteral("QS01"), QStringLiteral("QS02")});
+        auto* after = new QLineEdit(&panel);
+        auto* form = new QFormLayout(&panel);
+        form->addRow(QStringLiteral("清算配置"), picker);
+        form->addRow(QStringLiteral("备注"), after);
+        QWidget* list = picker->findChild<QWidget*>(QStringLiteral("keyboardWidget"));
+        QVERIFY(list);
+        panel.show();
+        QApplication::setActiveWindow(&panel);
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        if (QApplication::focusWidget() != picker->getLineEdit())
+            QSKIP("this platform gives no focus at activation offscreen");
+        QVERIFY(!list->isVisible());
+        QTest::keyClick(picker->getLineEdit(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(after));
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), picker->getLineEdit());
+        QTRY_VERIFY(list->isVisible());
+    }
+
     void aCheckMessageDescribesTheEditWhileItStands()
     {
         Form f;

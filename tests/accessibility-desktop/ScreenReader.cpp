@@ -155,7 +155,8 @@ ScreenReader::ScreenReader()
     for (const char* type :
          {"object:state-changed:focused", "object:state-changed:showing",
           "object:property-change:accessible-name", "object:property-change:accessible-description",
-          "window:create", "object:announcement"})
+          "window:create", "object:announcement", "object:text-changed:insert",
+          "object:text-caret-moved"})
         atspi_event_listener_register(listener, type, nullptr);
 }
 

@@ -86,15 +86,27 @@ private Q_SLOTS:
                  qPrintable(describe(reader.heard())));
         QTRY_COMPARE_WITH_TIMEOUT(scene.ask(QStringLiteral("list")), QStringLiteral("shown"),
                                   30000);
-        for (const char* keys : {"q", "s", "0"}) {
-            desktop::user::type(QString::fromLatin1(keys));
-            // The edit has taken the key once the scene says so.
-            QTRY_COMPARE_WITH_TIMEOUT(scene.ask(QStringLiteral("focus")),
-                                      QStringLiteral("lineEdit"), 30000);
-        }
-        // A round trip through the scene: every event of the typing has been sent by now.
+        desktop::user::type(QStringLiteral("qs0"));
+        // Each key is told as text inserted; the caret moved by Left is told after everything
+        // the last key made (a refill that told its row as the focus did so before).
+        const auto inserts = [&] {
+            int n = 0;
+            for (const Heard& h : reader.heard())
+                n += h.type == QLatin1String("object:text-changed:insert");
+            return n;
+        };
+        QVERIFY2(ScreenReader::waitFor([&] { return inserts() >= 3; }),
+                 qPrintable(describe(reader.heard())));
+        const int before = reader.heard().size();
+        desktop::user::key(XK_Left);
+        QVERIFY(ScreenReader::waitFor([&] {
+            const QList<Heard> heard = reader.heard();
+            for (int i = before; i < heard.size(); ++i)
+                if (heard.at(i).type == QLatin1String("object:text-caret-moved"))
+                    return true;
+            return false;
+        }));
         QCOMPARE(scene.ask(QStringLiteral("list")), QStringLiteral("shown"));
-        ScreenReader::waitFor([] { return false; }, 0);
         QCOMPARE(lastFocus(reader).brief(), QStringLiteral("text '清算配置'"));
         for (const Heard& h : reader.focusEvents())
             QVERIFY2(h.role == QLatin1String("text"), qPrintable(describe(reader.focusEvents())));

@@ -199,9 +199,11 @@ bool CDataItemLineEdit::handleEvent(int id, int /*p1*/, int p2, QString text, vo
 bool CDataItemLineEdit::eventFilter(QObject* /*watched*/, QEvent* event)
 {
     // Seen before the line edit's own handler reports the focus (event 103).
-    if (event->type() == QEvent::FocusIn)
-        m_bFocusByActivation =
-            static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
+    // A hand-made event of the type need not be a QFocusEvent.
+    if (event->type() == QEvent::FocusIn) {
+        const auto* focus = dynamic_cast<const QFocusEvent*>(event);
+        m_bFocusByActivation = focus && focus->reason() == Qt::ActiveWindowFocusReason;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* keyEvent = dynamic_cast<QKeyEvent*>(event);

@@ -56,6 +56,18 @@ QStringList stateNames(AtspiAccessible* object)
     return names;
 }
 
+ScreenReader* g_reader = nullptr;
+int g_asking = 0; ///< depth of the reader's calls into libatspi
+
+/// Counts a call into libatspi for the time it runs.
+struct Asking
+{
+    Asking() { ++g_asking; }
+    ~Asking() { --g_asking; }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+};
+
 } // namespace
 
 BusSession::~BusSession()
@@ -148,6 +160,7 @@ bool startSessions()
 
 ScreenReader::ScreenReader()
 {
+    g_reader = this;
     AtspiEventListener* listener =
         atspi_event_listener_new(reinterpret_cast<AtspiEventListenerCB>(&ScreenReader::onEvent),
                                  this, nullptr);
@@ -162,6 +175,10 @@ ScreenReader::ScreenReader()
 
 ScreenReader::~ScreenReader()
 {
+    if (g_reader == this)
+        g_reader = nullptr;
+    for (const Pending& p : qAsConst(m_pending))
+        g_object_unref(p.source);
     auto* listener = static_cast<AtspiEventListener*>(m_listener);
     atspi_event_listener_deregister(listener, "object:", nullptr);
     atspi_event_listener_deregister(listener, "window:create", nullptr);
@@ -174,12 +191,30 @@ void ScreenReader::onEvent(void* e, void* self)
 {
     auto* event = static_cast<AtspiEvent*>(e);
     auto* reader = static_cast<ScreenReader*>(self);
-    // Asked at once, as a screen reader asks when it hears of an object.
-    Heard heard = read(event->source);
-    heard.type = QString::fromUtf8(event->type);
-    heard.detail1 = event->detail1;
-    reader->m_heard.append(heard);
+    if (g_asking > 0) {
+        // Inside another call into libatspi, which does not take a call of its own well.
+        reader->m_pending.append({QString::fromUtf8(event->type), event->detail1,
+                                  static_cast<AtspiAccessible*>(g_object_ref(event->source))});
+    } else {
+        // Asked at once, as a screen reader asks when it hears of an object.
+        Heard heard = read(event->source);
+        heard.type = QString::fromUtf8(event->type);
+        heard.detail1 = event->detail1;
+        reader->m_heard.append(heard);
+    }
     g_boxed_free(ATSPI_TYPE_EVENT, event);
+}
+
+void ScreenReader::readPending()
+{
+    while (!m_pending.isEmpty() && g_asking == 0) {
+        const Pending p = m_pending.takeFirst();
+        Heard heard = read(p.source);
+        heard.type = p.type;
+        heard.detail1 = p.detail1;
+        m_heard.append(heard);
+        g_object_unref(p.source);
+    }
 }
 
 QList<Heard> ScreenReader::focusEvents() const
@@ -201,6 +236,8 @@ bool ScreenReader::waitFor(const std::function<bool()>& done, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         while (g_main_context_iteration(nullptr, FALSE)) {
         }
+        if (g_reader)
+            g_reader->readPending();
         QThread::msleep(2);
     }
     return true;
@@ -217,6 +254,7 @@ AtspiAccessible* ScreenReader::application(qint64 pid)
 {
     AtspiAccessible* found = nullptr;
     waitFor([&] {
+        const Asking asking;
         AtspiAccessible* desktop = atspi_get_desktop(0);
         const int count = atspi_accessible_get_child_count(desktop, nullptr);
         for (int i = 0; i < count && !found; ++i) {
@@ -238,6 +276,7 @@ AtspiAccessible* ScreenReader::application(qint64 pid)
 
 AtspiAccessible* ScreenReader::find(AtspiAccessible* root, const QString& role, const QString& name)
 {
+    const Asking asking;
     if (!root)
         return nullptr;
     const QString rootRole = takeString(atspi_accessible_get_role_name(root, nullptr));
@@ -262,6 +301,7 @@ Heard ScreenReader::read(AtspiAccessible* object)
     Heard heard;
     if (!object)
         return heard;
+    const Asking asking;
     atspi_accessible_clear_cache(object);
     GError* error = nullptr;
     heard.name = takeString(atspi_accessible_get_name(object, &error));
@@ -296,6 +336,7 @@ Heard ScreenReader::read(AtspiAccessible* object)
 
 QPoint ScreenReader::centreOf(AtspiAccessible* object)
 {
+    const Asking asking;
     AtspiComponent* component = object ? atspi_accessible_get_component_iface(object) : nullptr;
     if (!component)
         return QPoint(-1, -1);
@@ -310,6 +351,7 @@ QPoint ScreenReader::centreOf(AtspiAccessible* object)
 
 QStringList ScreenReader::showingWindows(AtspiAccessible* application)
 {
+    const Asking asking;
     QStringList names;
     const int count = application ? atspi_accessible_get_child_count(application, nullptr) : 0;
     for (int i = 0; i < count; ++i) {

@@ -95,11 +95,22 @@ public:
     static QStringList showingWindows(AtspiAccessible* application);
 
 private:
+    /// An event that came while the reader was already asking something (libatspi runs the
+    /// events that arrive while it waits for an answer): read as soon as that asking is done.
+    struct Pending
+    {
+        QString type;
+        int detail1;
+        AtspiAccessible* source;
+    };
+
     static void onEvent(void* event, void* self);
+    void readPending();
     AtspiAccessible* keep(AtspiAccessible* object);
 
     void* m_listener = nullptr;
     QList<Heard> m_heard;
+    QList<Pending> m_pending;
     QList<AtspiAccessible*> m_kept;
 };
 

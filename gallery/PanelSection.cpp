@@ -128,7 +128,8 @@ private:
     {
         item->setSizeHint(0, QSize(0, 26));
         auto* row = new CProductInfoTreeItemWidget(id, text, nullptr);
-        m_tree->setItemWidget(item, 0, row);
+        // The tree's item reads as the row to a screen reader: name, code, checked, expanded.
+        CProductInfoTreeItemWidget::placeInTree(m_tree, item, row);
         QObject::connect(row, &CProductInfoTreeItemWidget::sigClick, m_tree,
                          [this, item](int rowId, const QString& rowText, int button,
                                       bool checkBox) {

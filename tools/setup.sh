@@ -32,6 +32,7 @@ packages=(
   rime-data-pinyin-simp rime-data-luna-pinyin opencc
   xvfb openbox libx11-dev libxtst-dev
   sway wtype grim libwayland-dev libwayland-bin
+  at-spi2-core libatspi2.0-dev dbus
 )
 case "$qt" in
   5) packages+=(qtbase5-dev qtbase5-private-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools

@@ -12,6 +12,8 @@
 class QMouseEvent;
 class QPaintEvent;
 class QResizeEvent;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace WQ {
 class CCheckBox;
@@ -78,6 +80,16 @@ public:
     /// 20). Lays the row out again.
     void setTopLevel(bool on);
 
+    /// Puts `row` into `tree` as the widget of `item` (column 0, as QTreeWidget::setItemWidget)
+    /// and makes the item read as the row by a screen reader: the item's accessible text is the
+    /// row's text and its check state the row's check box, kept in step both ways (a check
+    /// toggled on the item, by Space or by a screen reader, clicks the box, and the row tells
+    /// it by sigClick); Qt gives the item's expanded state itself. While the tree has Qt's
+    /// default delegate, the tree paints nothing under such rows. Nothing happens for a null
+    /// argument or an item of another tree.
+    static void placeInTree(QTreeWidget* tree, QTreeWidgetItem* item,
+                            CProductInfoTreeItemWidget* row);
+
 Q_SIGNALS:
     /// A press on the row (with its mouse button), a click on the expand button (left button,
     /// `bCheckBox` false) or a user change of the check box (left button, `bCheckBox` true).
@@ -100,6 +112,7 @@ protected:
 
 private:
     void nameExpandButton();
+    void refreshTreeItem();
 
     WQ::CSimpleTextWidget* m_pText = nullptr;
     WQ::CCheckBox* m_pCheckBox = nullptr;

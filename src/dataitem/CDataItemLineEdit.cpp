@@ -20,6 +20,7 @@
 #include <log4cxx/logger.h>
 
 #include <QDebug>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -63,7 +64,9 @@ CDataItemLineEdit::CDataItemLineEdit(int id, int dataType, std::string note, QWi
     m_pLineEdit->setLabelFont(QStringLiteral("tc_fnt_quote_price_list_number"));
     // Installed before the operator's filter, so the operator sees every key first.
     m_pLineEdit->installEventFilter(this);
-    m_pLineEdit->setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab as by a click: a keyboard user must be able to choose an item. A host that
+    // keeps the picker out of the Tab chain calls setFocusOut() on getLineEdit().
+    m_pLineEdit->setFocusPolicy(Qt::StrongFocus);
     m_pLineEdit->setFrame(false);
 
     inner->addStretchWidget(m_pLineEdit, 1, WQ::Anchor_Fill, false);
@@ -181,7 +184,10 @@ bool CDataItemLineEdit::handleEvent(int id, int /*p1*/, int p2, QString text, vo
         return true;
     case WQ::Event::FocusIn:
         checkLabelVisible(false);
-        if (m_pOperator)
+        // The user came into the field (Tab, a click, a shortcut): the list opens. A window that
+        // opens or comes back gives its first input the focus without the user's move, and a
+        // list opening with it would cover the form and race the window's own activation.
+        if (m_pOperator && !m_bFocusByActivation)
             m_pOperator->showKeyboardWidgets(m_bShowAll);
         return true;
     case WQ::Event::LineEditLabel:
@@ -194,6 +200,12 @@ bool CDataItemLineEdit::handleEvent(int id, int /*p1*/, int p2, QString text, vo
 
 bool CDataItemLineEdit::eventFilter(QObject* /*watched*/, QEvent* event)
 {
+    // Seen before the line edit's own handler reports the focus (event 103).
+    // A hand-made event of the type need not be a QFocusEvent.
+    if (event->type() == QEvent::FocusIn) {
+        const auto* focus = dynamic_cast<const QFocusEvent*>(event);
+        m_bFocusByActivation = focus && focus->reason() == Qt::ActiveWindowFocusReason;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* keyEvent = dynamic_cast<QKeyEvent*>(event);

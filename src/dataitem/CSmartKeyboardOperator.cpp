@@ -210,7 +210,7 @@ bool CSmartKeyboardOperator::eventFilter(QObject* watched, QEvent* event)
                 const int step = key->key() == Qt::Key_Up ? -1 : 1;
                 for (int i = 0; i < m_widgets.size() && i < m_shown.size(); ++i) {
                     if (m_widgets[i] && m_shown[i])
-                        m_widgets[i]->setCurrentRow(m_widgets[i]->currentRow() + step);
+                        m_widgets[i]->moveCurrentRow(m_widgets[i]->currentRow() + step);
                 }
                 return true;
             }

@@ -3,6 +3,8 @@
 
 #include "ISmartKeyboardWidget.h"
 
+#include "WizardListAccessible.h"
+
 #include <zuvaluation/platform/widgets/CStandScrollBar.h>
 
 #include <QMouseEvent>
@@ -19,6 +21,7 @@ ISmartKeyboardWidget::ISmartKeyboardWidget(int nID, QWidget* parent)
     setHorizontalScrollBar(new WQ::CStandScrollBar(0, Qt::Horizontal, this));
     setMouseTracking(true);
     connect(this, &QListWidget::itemClicked, this, &ISmartKeyboardWidget::onItemClicked);
+    detail::installWizardListAccessible();
 }
 
 ISmartKeyboardWidget::~ISmartKeyboardWidget() = default;
@@ -87,6 +90,23 @@ void ISmartKeyboardWidget::onItemClicked(QListWidgetItem* item)
     if (item)
         Q_EMIT sigItemClicked(m_nID, item->text());
     hide();
+}
+
+void ISmartKeyboardWidget::moveCurrentRow(int row)
+{
+    m_bUserMove = true;
+    setCurrentRow(row);
+    m_bUserMove = false;
+}
+
+void ISmartKeyboardWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // QListView tells every change of the current row as the focus moving to that row, which
+    // would take the screen reader off the edit at each key typed.
+    if (m_bUserMove)
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
 }
 
 } // namespace zuvaluation

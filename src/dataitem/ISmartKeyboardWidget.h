@@ -45,6 +45,11 @@ public:
     /// Whether the list is being hidden only to be shown again at once (a Wayland pop-up moves
     /// so): whoever counts it as shown goes on counting it.
     bool isRemapping() const { return m_bRemapping; }
+    /// Makes `row` current as the user's move in the list (Up, Down): the one change of the
+    /// current row that a screen reader is told of as the focus on the row. The rows a refill
+    /// makes current are not told, so that the focus stays on the edit being typed in, as it
+    /// does with QCompleter's pop-up.
+    void moveCurrentRow(int row);
 
 Q_SIGNALS:
     /// Declared for hosts; the library never emits it.
@@ -65,11 +70,14 @@ protected:
     /// A release beside the rows closes the list as a click on a row does; QListWidget itself
     /// reports clicks on rows only.
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /// Tells a screen reader of the new current row only for a move by moveCurrentRow.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     int m_nID;
     int m_nEventDepth = 0;
     bool m_bRemapping = false;
+    bool m_bUserMove = false;
 };
 
 } // namespace zuvaluation

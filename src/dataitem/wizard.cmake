@@ -10,6 +10,8 @@ target_sources(zuvaluation_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CandidateItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ISmartKeyboardWidget.h
   ${CMAKE_CURRENT_LIST_DIR}/ISmartKeyboardWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WizardListAccessible.h
+  ${CMAKE_CURRENT_LIST_DIR}/WizardListAccessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CSmartKeyboardWidget.h
   ${CMAKE_CURRENT_LIST_DIR}/CSmartKeyboardWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CSmartKeyboardOperator.h

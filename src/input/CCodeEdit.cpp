@@ -71,17 +71,23 @@ bool CCodeEdit::codeChange()
 
 bool CCodeEdit::checkErrors()
 {
-    if (!isEnabled())
+    // The message stands for a screen reader on the edit until the entry changes.
+    const bool failed = [this]() -> bool {
+        if (!isEnabled())
+            return false;
+        if (checkError())
+            return true;
+        const QString text = acceptedText();
+        QRegExp rx(m_qsRegExp, Qt::CaseSensitive, QRegExp::RegExp);
+        if (!text.isEmpty() && !rx.exactMatch(text)) {
+            m_qsError = QStringLiteral("请输入正确格式的字符串!");
+            return true;
+        }
         return false;
-    if (checkError())
-        return true;
-    const QString text = acceptedText();
-    QRegExp rx(m_qsRegExp, Qt::CaseSensitive, QRegExp::RegExp);
-    if (!text.isEmpty() && !rx.exactMatch(text)) {
-        m_qsError = QStringLiteral("请输入正确格式的字符串!");
-        return true;
-    }
-    return false;
+    }();
+    if (m_pLineEdit)
+        m_pLineEdit->setInvalidMessage(failed ? m_qsError : QString());
+    return failed;
 }
 
 bool CCodeEdit::handleEvent(int id, int p1, int p2, QString text, void* data)

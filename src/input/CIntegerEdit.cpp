@@ -114,53 +114,59 @@ bool CIntegerEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
 
 bool CIntegerEdit::checkErrors()
 {
-    QString text = acceptedText();
-    if (text.isEmpty()) {
-        if (m_bIsEmpty)
-            return false;
-        m_qsError = QStringLiteral("数据不可为空!");
-        return true;
-    }
-    text = removeSeparators(text);
-    QRegExp rx(m_qsRegExp, Qt::CaseSensitive, QRegExp::RegExp);
-    if (!rx.exactMatch(text) || detail::hasNonAsciiDigit(text)) {
-        m_qsError = QStringLiteral("请输入整数!");
-        return true;
-    }
-
-    // A digit string beyond 64 bits lies beyond every limit on its side, not at zero.
-    const detail::IntegerReading reading = detail::readInteger(text);
-    const bool belowMin =
-        reading.overflow < 0 || (reading.overflow == 0 && reading.value < m_nMinNum);
-    const bool aboveMax =
-        reading.overflow > 0 || (reading.overflow == 0 && reading.value > m_nMaxNum);
-    const bool hasMin = m_nMinNum != LLONG_MAX;
-    const bool hasMax = m_nMaxNum != LLONG_MAX;
-    if (hasMin) {
-        if (hasMax && (belowMin || aboveMax)) {
-            m_qsError = QStringLiteral("请输入介于") + QString::number(m_nMinNum)
-                        + QStringLiteral("与") + QString::number(m_nMaxNum)
-                        + QStringLiteral("之间的整数");
+    // The message stands for a screen reader on the edit until the entry changes.
+    const bool failed = [this]() -> bool {
+        QString text = acceptedText();
+        if (text.isEmpty()) {
+            if (m_bIsEmpty)
+                return false;
+            m_qsError = QStringLiteral("数据不可为空!");
             return true;
         }
-        if (belowMin) {
-            m_qsError = QStringLiteral("请输入不小于") + QString::number(m_nMinNum)
+        text = removeSeparators(text);
+        QRegExp rx(m_qsRegExp, Qt::CaseSensitive, QRegExp::RegExp);
+        if (!rx.exactMatch(text) || detail::hasNonAsciiDigit(text)) {
+            m_qsError = QStringLiteral("请输入整数!");
+            return true;
+        }
+
+        // A digit string beyond 64 bits lies beyond every limit on its side, not at zero.
+        const detail::IntegerReading reading = detail::readInteger(text);
+        const bool belowMin =
+            reading.overflow < 0 || (reading.overflow == 0 && reading.value < m_nMinNum);
+        const bool aboveMax =
+            reading.overflow > 0 || (reading.overflow == 0 && reading.value > m_nMaxNum);
+        const bool hasMin = m_nMinNum != LLONG_MAX;
+        const bool hasMax = m_nMaxNum != LLONG_MAX;
+        if (hasMin) {
+            if (hasMax && (belowMin || aboveMax)) {
+                m_qsError = QStringLiteral("请输入介于") + QString::number(m_nMinNum)
+                            + QStringLiteral("与") + QString::number(m_nMaxNum)
+                            + QStringLiteral("之间的整数");
+                return true;
+            }
+            if (belowMin) {
+                m_qsError = QStringLiteral("请输入不小于") + QString::number(m_nMinNum)
+                            + QStringLiteral("的整数");
+                return true;
+            }
+        }
+        if (hasMax && aboveMax) {
+            m_qsError = QStringLiteral("请输入不大于") + QString::number(m_nMaxNum)
                         + QStringLiteral("的整数");
             return true;
         }
-    }
-    if (hasMax && aboveMax) {
-        m_qsError =
-            QStringLiteral("请输入不大于") + QString::number(m_nMaxNum) + QStringLiteral("的整数");
-        return true;
-    }
-    // Beyond 64 bits with no limit on its side to name: it is no integer this edit can hold
-    // (getLongLong would read 0).
-    if (reading.overflow != 0) {
-        m_qsError = QStringLiteral("请输入整数!");
-        return true;
-    }
-    return checkLength(text);
+        // Beyond 64 bits with no limit on its side to name: it is no integer this edit can hold
+        // (getLongLong would read 0).
+        if (reading.overflow != 0) {
+            m_qsError = QStringLiteral("请输入整数!");
+            return true;
+        }
+        return checkLength(text);
+    }();
+    if (m_pLineEdit)
+        m_pLineEdit->setInvalidMessage(failed ? m_qsError : QString());
+    return failed;
 }
 
 } // namespace zuvaluation

@@ -183,6 +183,10 @@ bool CRegExpBaseEdit::isOverlong(const QString& text) const
 void CRegExpBaseEdit::showTypingTip(const QString& message)
 {
     WQ::CMessageTip::showTip(m_pLineEdit, QFlags<WQ::EAlign>(64), message, 3, 300);
+    // The tip goes after a few seconds; a screen reader finds its message on the edit until the
+    // user changes the entry.
+    if (m_pLineEdit)
+        m_pLineEdit->setInvalidMessage(message);
 }
 
 QString CRegExpBaseEdit::refuseOverlong(const QString& refused)
@@ -243,21 +247,27 @@ bool CRegExpBaseEdit::checkLength(const QString& text)
 
 bool CRegExpBaseEdit::checkError()
 {
-    const QString text = acceptedText();
-    if (text.isEmpty() && !m_bIsEmpty) {
-        m_qsError = QStringLiteral("数据不可为空!");
-        return true;
-    }
-    if (checkLength(text))
-        return true;
-    if (m_bChinese)
+    // The message stands for a screen reader on the edit until the entry changes.
+    const bool failed = [this]() -> bool {
+        const QString text = acceptedText();
+        if (text.isEmpty() && !m_bIsEmpty) {
+            m_qsError = QStringLiteral("数据不可为空!");
+            return true;
+        }
+        if (checkLength(text))
+            return true;
+        if (m_bChinese)
+            return false;
+        QRegExp noChinese(kNoChinesePattern, Qt::CaseSensitive, QRegExp::RegExp);
+        if (!noChinese.exactMatch(text)) {
+            m_qsError = QStringLiteral("不能包含中文!");
+            return true;
+        }
         return false;
-    QRegExp noChinese(kNoChinesePattern, Qt::CaseSensitive, QRegExp::RegExp);
-    if (!noChinese.exactMatch(text)) {
-        m_qsError = QStringLiteral("不能包含中文!");
-        return true;
-    }
-    return false;
+    }();
+    if (m_pLineEdit)
+        m_pLineEdit->setInvalidMessage(failed ? m_qsError : QString());
+    return failed;
 }
 
 QString CRegExpBaseEdit::numberToThousands(QString number, int mode)

@@ -79,6 +79,7 @@ void CProductInfoTreeItemWidget::setText(QString text)
     // The check box alone is read out with the row's text.
     if (m_pCheckBox)
         m_pCheckBox->setAccessibleName(text);
+    refreshTreeItem();
     update();
 }
 

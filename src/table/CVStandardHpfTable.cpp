@@ -295,7 +295,7 @@ void CVStandardHpfTable::onCopySelectDataTriggered(bool)
 
 void CVStandardHpfTable::keyPressEvent(QKeyEvent* event)
 {
-    WQ::IBaseTable::keyPressEvent(event);
+    WQ::CStandardHpfTable::keyPressEvent(event);
     // The copy key copies what the menu entry copies; with nothing selected it must not empty
     // the clipboard, and the key goes on to the parent as the toolkit left it.
     if (event->matches(QKeySequence::Copy)) {

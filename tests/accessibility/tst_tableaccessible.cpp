@@ -233,6 +233,91 @@ private Q_SLOTS:
         QCOMPARE(focus->tableCellInterface()->rowIndex(), 1);
         QVERIFY(focus->state().focused);
     }
+
+    // A column moved or hidden is told, and the cells follow the columns' new places.
+    void columnMovesAreTold()
+    {
+        Fixture f;
+        AccessibilityProbe probe;
+        QAccessibleTableInterface* t = f.iface();
+        QCOMPARE(t->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("001"));
+        probe.clear();
+        f.table.moveColumn(2, 1); // the name before the code
+        bool told = false;
+        for (const AccessibilityProbe::Event& e : probe.events())
+            told |= e.type == QAccessible::TableModelChanged && e.object == &f.table;
+        QVERIFY(told);
+        QCOMPARE(t->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("名称001"));
+        QCOMPARE(t->columnDescription(1), QStringLiteral("名称"));
+        QCOMPARE(t->cellAt(0, 2)->tableCellInterface()->columnHeaderCells().first()->text(
+                     QAccessible::Name),
+                 QStringLiteral("编号"));
+        probe.clear();
+        f.table.setColumnVisible(f.table.columnID(1), false);
+        told = false;
+        for (const AccessibilityProbe::Event& e : probe.events())
+            told |= e.type == QAccessible::TableModelChanged && e.object == &f.table;
+        QVERIFY(told);
+        QCOMPARE(t->columnCount(), 3);
+        QCOMPARE(t->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("001"));
+    }
+
+    // Each key moves the current cell; the screen reader is told of the cell in the current
+    // column, and the object it was told of still answers after every event that followed
+    // (checks that follow the selection change data on each key).
+    void arrowKeysTellTheCurrentCell()
+    {
+        struct Step
+        {
+            Qt::Key key;
+            int row;
+            int column;
+            const char* name;
+            const char* header;
+        };
+        // Each step starts where the one before left the cell.
+        const Step walk[] = {
+            {Qt::Key_Down, 0, 0, "", "选择"},         {Qt::Key_Right, 0, 1, "001", "编号"},
+            {Qt::Key_Right, 0, 2, "名称001", "名称"}, {Qt::Key_Down, 1, 2, "名称002", "名称"},
+            {Qt::Key_Left, 1, 1, "002", "编号"},      {Qt::Key_Down, 2, 1, "003", "编号"},
+            {Qt::Key_Up, 1, 1, "002", "编号"},        {Qt::Key_Left, 1, 0, "", "选择"},
+        };
+        Fixture f;
+        f.table.setFlag(f.table.flag() | WQ::TableFlag_CheckFollowsSelection);
+        QApplication::setActiveWindow(&f.table);
+        QVERIFY(QTest::qWaitForWindowActive(&f.table));
+        f.table.setFocus();
+        if (!f.table.hasFocus())
+            QSKIP("this platform gives no focus offscreen");
+        QList<QAccessible::Id> told;
+        for (const Step& step : walk) {
+            const QByteArray where = QByteArray("key ") + QByteArray::number(int(step.key)) + " to "
+                                     + QByteArray::number(step.row) + ","
+                                     + QByteArray::number(step.column);
+            AccessibilityProbe probe;
+            QTest::keyClick(&f.table, step.key);
+            QAccessible::Id id = 0;
+            for (const AccessibilityProbe::Event& e : probe.events())
+                if (e.type == QAccessible::Focus && !e.object)
+                    id = e.id;
+            QVERIFY2(id, where.constData());
+            told.append(id);
+            QAccessibleInterface* cell = QAccessible::accessibleInterface(id);
+            QVERIFY2(cell && cell->isValid(), where.constData());
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), step.row);
+            QCOMPARE(cell->tableCellInterface()->columnIndex(), step.column);
+            QCOMPARE(cell->text(QAccessible::Name), QString::fromUtf8(step.name));
+            QVERIFY2(cell->state().focused, where.constData());
+            const QList<QAccessibleInterface*> headers =
+                cell->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.first()->text(QAccessible::Name), QString::fromUtf8(step.header));
+            // Every cell told of so far is still there to be asked.
+            for (QAccessible::Id earlier : qAsConst(told))
+                QVERIFY2(QAccessible::accessibleInterface(earlier), where.constData());
+        }
+    }
 };
 
 QTEST_MAIN(TestTableAccessible)

@@ -128,6 +128,21 @@ DesktopSession* session()
     return g_session;
 }
 
+pid_t spawnChild(const char* const argv[], int logFd, int keepFd)
+{
+    return spawn(argv, logFd, keepFd);
+}
+
+void stopChild(pid_t& pid)
+{
+    terminate(pid);
+}
+
+QString childLog(int logFd)
+{
+    return readLog(logFd);
+}
+
 bool startSession(DesktopSession& s)
 {
     if (!s.start()) {

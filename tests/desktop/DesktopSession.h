@@ -52,6 +52,14 @@ private:
 /// The session of this test process; null until the desktop test main has started it.
 DesktopSession* session();
 
+/// Forks and runs `argv` (searched on PATH) with its output in `logFd`; `keepFd` stays open in
+/// the child, and the child ends when this process does, however it dies. -1 on failure.
+pid_t spawnChild(const char* const argv[], int logFd, int keepFd);
+/// Ends a child of spawnChild (SIGTERM, SIGKILL if it lingers) and sets `pid` to -1.
+void stopChild(pid_t& pid);
+/// The last part of what a child wrote to `logFd`, for an error message.
+QString childLog(int logFd);
+
 /// A user at the X server: pointer and keyboard events through XTEST, in screen coordinates.
 /// Each call first lets the application's own requests reach the X server (a round trip), so
 /// that input lands on what the application shows, and returns once the X server has taken

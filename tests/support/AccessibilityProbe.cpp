@@ -18,7 +18,14 @@ QList<AccessibilityProbe::Event>& recorded()
 
 void record(QAccessibleEvent* event)
 {
-    AccessibilityProbe::Event e{event->type(), event->object(), event->child(), {}, -1, {}};
+    QAccessibleInterface* iface = event->accessibleInterface();
+    AccessibilityProbe::Event e{event->type(),
+                                event->object(),
+                                event->child(),
+                                {},
+                                -1,
+                                {},
+                                iface ? QAccessible::uniqueId(iface) : 0};
     if (event->type() == QAccessible::StateChanged)
         e.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
     if (event->type() == QAccessible::TableModelChanged) {

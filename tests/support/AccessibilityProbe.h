@@ -39,6 +39,7 @@ public:
         QAccessible::State changed; ///< for state changes
         int modelChange;            ///< QAccessibleTableModelChangeEvent::ModelChangeType or -1
         QRect changedCells;         ///< for table model changes: columns x, rows y
+        QAccessible::Id id;         ///< the object's id in the cache (cells have no QObject)
     };
     /// The events recorded since the last clear.
     QList<Event> events() const;

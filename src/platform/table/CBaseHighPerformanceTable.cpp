@@ -326,9 +326,15 @@ CBaseHighPerformanceTable::Column* CBaseHighPerformanceTable::columnById(int col
 void CBaseHighPerformanceTable::setColumnVisible(int columnId, bool visible)
 {
     if (Column* c = columnById(columnId)) {
+        const bool changed = c->visible != visible;
         c->visible = visible;
         updateScrollBars();
         update();
+        // The screen reader's columns are the visible ones: each after this one moved.
+        if (changed) {
+            CHpfTableAccessible::notifyModelReset(this);
+            CHpfTableAccessible::notifyCurrentCell(this);
+        }
     }
 }
 
@@ -358,6 +364,9 @@ void CBaseHighPerformanceTable::moveColumn(int from, int to)
     m_columns.insert(m_columns.begin() + to, moving);
     indexPositions();
     update();
+    // Told as a new layout of the columns, and the current cell again at its new place.
+    CHpfTableAccessible::notifyModelReset(this);
+    CHpfTableAccessible::notifyCurrentCell(this);
 }
 
 QString CBaseHighPerformanceTable::columnTitle(int columnId) const

@@ -198,6 +198,8 @@ void CBaseHighPerformanceTable::mousePressEvent(QMouseEvent* event)
     if (row < 0)
         return;
     const int columnId = columnAt(pos);
+    if (columnId >= 0)
+        m_nCurrentColumn = columnId;
     if (event->button() == Qt::LeftButton) {
         CBaseTableColumnDelegate* delegate = columnDelegate(columnId);
         if (delegate && delegate->mousePressCell(row, cellRect(row, columnId), pos))

@@ -110,7 +110,7 @@ public:
             st.selected = m_pTable->isRowSelected(m_nRow);
             st.focusable = true;
             st.focused = m_pTable->hasFocus() && m_pTable->currentRow() == m_nRow
-                         && m_pTable->columnID(0) == m_nColumnId;
+                         && m_pTable->currentColumnId() == m_nColumnId;
         }
         return st;
     }
@@ -236,15 +236,19 @@ void CHpfTableAccessible::attach(CBaseHighPerformanceTable* table)
             return;
         QAccessibleEvent selection(table, QAccessible::SelectionWithin);
         QAccessible::updateAccessibility(&selection);
-        const int row = table->currentRow();
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
-        if (row < 0 || !table->hasFocus() || !iface || !iface->tableInterface())
-            return;
-        if (QAccessibleInterface* cell = iface->tableInterface()->cellAt(row, 0)) {
-            QAccessibleEvent focus(cell, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
+        notifyCurrentCell(table);
     });
+}
+
+void CHpfTableAccessible::notifyCurrentCell(CBaseHighPerformanceTable* table)
+{
+    if (!table || !QAccessible::isActive() || !table->hasFocus())
+        return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(table);
+    if (QAccessibleInterface* cell = iface ? iface->focusChild() : nullptr) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void CHpfTableAccessible::notifyModelReset(CBaseHighPerformanceTable* table)
@@ -389,7 +393,8 @@ QAccessibleInterface* CHpfTableAccessible::childAt(int x, int y) const
 QAccessibleInterface* CHpfTableAccessible::focusChild() const
 {
     const int row = table()->currentRow();
-    return row >= 0 && table()->hasFocus() ? cellAt(row, 0) : nullptr;
+    const int column = columnOf(table()->currentColumnId());
+    return row >= 0 && column >= 0 && table()->hasFocus() ? cellAt(row, column) : nullptr;
 }
 
 void* CHpfTableAccessible::interface_cast(QAccessible::InterfaceType t)
@@ -525,9 +530,14 @@ bool CHpfTableAccessible::unselectColumn(int)
     return false;
 }
 
-void CHpfTableAccessible::modelChange(QAccessibleTableModelChangeEvent*)
+void CHpfTableAccessible::modelChange(QAccessibleTableModelChangeEvent* event)
 {
-    forgetCells();
+    // A cell reads its texts and states live, so changed data leaves it standing: a screen
+    // reader may still be asking the cell it was just told of (a check that follows the
+    // selection changes data on every arrow key). Rows or columns that came or went move the
+    // places the cells name.
+    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged)
+        forgetCells();
 }
 
 void CHpfTableAccessible::forgetCells()

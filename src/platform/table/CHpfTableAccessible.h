@@ -30,6 +30,9 @@ public:
     /// The table's rows or columns were replaced: tells the screen reader (nothing when
     /// accessibility is off).
     static void notifyModelReset(CBaseHighPerformanceTable* table);
+    /// Tells the screen reader that the current cell (current row, current column) has the
+    /// focus, when the table has it; nothing when accessibility is off.
+    static void notifyCurrentCell(CBaseHighPerformanceTable* table);
     /// The box of a model record in a check column changed; `record` -1 for every record.
     static void notifyCheckChanged(CBaseHighPerformanceTable* table, int columnId, int record);
 

@@ -7,6 +7,8 @@
 #include <zuvaluation/platform/widgets/CLineEditButton.h>
 #include <zuvaluation/platform/widgets/CSimpleText.h>
 
+#include "FormLabel.h"
+
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -55,6 +57,8 @@ CLineEdit::CLineEdit(int id, QWidget* parent, bool spin)
     setMaxLength(std::numeric_limits<int>::max());
     applyColors();
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        // The user answers the message by changing the entry: it no longer stands.
+        setInvalidMessage(QString());
         deliverEvent(WQ::Event::TextEdited, m_nID, 0, text, nullptr);
     });
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -111,13 +115,46 @@ void CLineEdit::applyLabelLook()
     updateAccessibleName();
 }
 
+// A form's label names the input it labels, the hint then describes it: a screen reader reads
+// "金额, text" where the composite's inner edit would otherwise be only "text" or its hint.
 void CLineEdit::updateAccessibleName()
 {
-    const QString name = !m_qsEmptyHint.isEmpty() ? m_qsEmptyHint : curLabel();
-    if (!accessibleName().isEmpty() && accessibleName() != m_qsAutoAccessibleName)
+    const QString formLabel = detail::formLabelOf(this);
+    const QString own = !m_qsEmptyHint.isEmpty() ? m_qsEmptyHint : curLabel();
+    const QString name = !formLabel.isEmpty() ? formLabel : own;
+    if (accessibleName().isEmpty() || accessibleName() == m_qsAutoAccessibleName) {
+        m_qsAutoAccessibleName = name;
+        if (accessibleName() != name)
+            setAccessibleName(name);
+    }
+    QString description = m_qsInvalidMessage;
+    if (description.isEmpty() && !formLabel.isEmpty() && !m_qsEmptyHint.isEmpty())
+        description = m_qsEmptyHint;
+    if (accessibleDescription().isEmpty()
+        || accessibleDescription() == m_qsAutoAccessibleDescription) {
+        m_qsAutoAccessibleDescription = description;
+        if (accessibleDescription() != description)
+            setAccessibleDescription(description);
+    }
+}
+
+void CLineEdit::setFocusOut()
+{
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void CLineEdit::setInvalidMessage(const QString& message)
+{
+    if (message == m_qsInvalidMessage)
         return;
-    m_qsAutoAccessibleName = name;
-    setAccessibleName(name);
+    m_qsInvalidMessage = message;
+    updateAccessibleName();
+}
+
+void CLineEdit::showEvent(QShowEvent* event)
+{
+    updateAccessibleName();
+    QLineEdit::showEvent(event);
 }
 
 void CLineEdit::setLabelColor(const QString& key)
@@ -287,6 +324,9 @@ void CLineEdit::layoutSideWidgets(const QSize& size)
 
 void CLineEdit::focusInEvent(QFocusEvent* event)
 {
+    // Before Qt tells the screen reader of the focus: the form may have labelled the input
+    // since it was shown.
+    updateAccessibleName();
     QLineEdit::focusInEvent(event);
     deliverEvent(WQ::Event::FocusIn, m_nID, 0, QLineEdit::text(), nullptr);
 }

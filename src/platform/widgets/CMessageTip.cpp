@@ -5,6 +5,8 @@
 
 #include <zuvaluation/platform/resources/CUiResource.h>
 
+#include "MessageTipAccessible.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,6 +27,7 @@ public:
         , m_label(new QLabel(this))
     {
         setObjectName("WQ::CMessageTip");
+        detail::installMessageTipAccessible(this);
         setAttribute(Qt::WA_ShowWithoutActivating);
         m_label->setWordWrap(true);
         auto* layout = new QVBoxLayout(this);

@@ -145,6 +145,10 @@ public:
     QAbstractSlider* horizontalScrollBar() const { return m_pHScrollBar; }
     /// Scrolls so that a row is on screen, moving as little as needed.
     void scrollToRow(int row) override;
+    /// The column the keyboard stands in, as an id: Left and Right move it, a click on a cell
+    /// sets it. The first visible column while none was chosen or the chosen one is hidden; -1
+    /// without visible columns.
+    int currentColumnId() const;
 
     int rowAt(const QPoint& pos) const override;
     int columnAt(const QPoint& pos) const override;
@@ -177,6 +181,10 @@ protected:
     void scaleChanged() override;
     int pageRowCount() const override;
     void userChangedSelection(int row, bool toggled, int columnId) override;
+    /// Left and Right move the current column; every other key as IBaseTable takes it.
+    void keyPressEvent(QKeyEvent* event) override;
+    /// Tells a screen reader the current cell once the table has the focus.
+    void focusInEvent(QFocusEvent* event) override;
 
     /// Paints the header row.
     virtual void paintHeader(QPainter* painter);
@@ -219,6 +227,7 @@ private:
     const Column* columnById(int columnId) const;
     Column* columnById(int columnId);
     void resolveResources();
+    void moveCurrentColumn(int step);
 
     QPointer<IBaseHpfTableModel> m_pDataModel;
     std::vector<int> m_rowOrder;
@@ -254,6 +263,7 @@ private:
     const QColor* m_pCurrentBorder = nullptr;
     const QFont* m_pCellFont = nullptr;
     const QFont* m_pHeaderFont = nullptr;
+    int m_nCurrentColumn = -1; ///< id of the column chosen by Left, Right or a click; -1 none
 };
 
 } // namespace WQ

@@ -78,6 +78,14 @@ public:
     void setEmptyHintFont(const QString& key);
     /// The hint text.
     QString emptyHintText() const { return m_qsEmptyHint; }
+    /// Takes the edit out of the Tab chain (focus policy Qt::ClickFocus): it is then reached by
+    /// a click only.
+    void setFocusOut();
+    /// A message saying what is wrong with the entry, which a screen reader reads as the edit's
+    /// description (in place of the hint) while it stands; an empty message withdraws it.
+    void setInvalidMessage(const QString& message);
+    /// The message set by setInvalidMessage; empty while the entry stands unchallenged.
+    QString invalidMessage() const { return m_qsInvalidMessage; }
     /// Puts an image at the left end of the edit; an empty key removes it.
     void setLeftIcon(const QString& imageKey);
     /// Whether spin buttons are on and their step.
@@ -105,6 +113,8 @@ protected:
     void layoutSideWidgets(const QSize& size);
     /// Draws the empty hint when the edit is empty and has no focus.
     void drawEmptyHint(QPainter& painter);
+    /// Takes the name of the host's form label, as the edit is about to be seen.
+    void showEvent(QShowEvent* event) override;
 
     bool m_bShowLabel = true;               ///< whether the label is shown when there is one
     CLineEditButton* m_pLabelBtn = nullptr; ///< shows the current label; made with the first labels
@@ -134,6 +144,8 @@ private:
     double m_dSpinStep = 1.0;
     QString m_qsLeftIconKey;
     QString m_qsAutoAccessibleName; ///< the name taken from hint or label; a host's own name wins
+    QString m_qsAutoAccessibleDescription; ///< the description set here; a host's own one wins
+    QString m_qsInvalidMessage;            ///< see setInvalidMessage
 };
 
 } // namespace WQ

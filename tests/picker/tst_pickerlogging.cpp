@@ -32,6 +32,10 @@ QStringList g_lines; // "category: message" of every Qt message while a QtCaptur
 
 void keepLine(QtMsgType, const QMessageLogContext& context, const QString& message)
 {
+    // The offscreen platform's own notice that it cannot raise the list's window: Qt's, not
+    // the library's, and no platform a user runs prints it.
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
     g_lines.append(QStringLiteral("%1: %2").arg(QLatin1String(context.category), message));
 }
 
@@ -117,7 +121,7 @@ void TestPickerLogging::typingWithNoRulePrintsNothing()
     edit->requestAgain();
     QCOMPARE(line->text(), QStringLiteral("cj0"));
     QCOMPARE(QString::fromUtf8(err.text()), QString());
-    QCOMPARE(g_lines, QStringList());
+    QCOMPARE(g_lines.join(QLatin1Char('\n')), QString());
 }
 
 void TestPickerLogging::debugRuleBringsTheKeysBack()

@@ -34,6 +34,10 @@
         <source>自适应列宽</source>
         <translation>自適應列寬</translation>
     </message>
+    <message>
+        <source>选择</source>
+        <translation>選擇</translation>
+    </message>
 </context>
 <context>
     <name>zuvaluation::CAmountEdit</name>
@@ -71,6 +75,88 @@
     <message>
         <source>搜索</source>
         <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>zuvaluation::CCodeEdit</name>
+    <message>
+        <source>请输入正确格式的字符串!</source>
+        <translation>請輸入正確格式的字符串!</translation>
+    </message>
+</context>
+<context>
+    <name>zuvaluation::CInformationTipBtn</name>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+</context>
+<context>
+    <name>zuvaluation::CIntegerEdit</name>
+    <message>
+        <source>请输入不大于%1的整数</source>
+        <translation>請輸入不大於%1的整數</translation>
+    </message>
+    <message>
+        <source>数据不可为空!</source>
+        <translation>數據不可為空!</translation>
+    </message>
+    <message>
+        <source>请输入整数!</source>
+        <translation>請輸入整數!</translation>
+    </message>
+    <message>
+        <source>请输入介于%1与%2之间的整数</source>
+        <translation>請輸入介於%1與%2之間的整數</translation>
+    </message>
+    <message>
+        <source>请输入不小于%1的整数</source>
+        <translation>請輸入不小於%1的整數</translation>
+    </message>
+</context>
+<context>
+    <name>zuvaluation::CLineArrowEdit</name>
+    <message>
+        <source>展开候选</source>
+        <translation>展開候選</translation>
+    </message>
+</context>
+<context>
+    <name>zuvaluation::CProductInfoTreeItemWidget</name>
+    <message>
+        <source>收起</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>展开</source>
+        <translation>展開</translation>
+    </message>
+</context>
+<context>
+    <name>zuvaluation::CRegExpBaseEdit</name>
+    <message>
+        <source>长度不能超过%1个字符</source>
+        <translation>長度不能超過%1個字符</translation>
+    </message>
+    <message>
+        <source>请输入长度在%1与%2个字符之间的字符串</source>
+        <translation>請輸入長度在%1與%2個字符之間的字符串</translation>
+    </message>
+    <message>
+        <source>请输入长度不大于%1个字符的字符串</source>
+        <translation>請輸入長度不大於%1個字符的字符串</translation>
+    </message>
+    <message>
+        <source>请输入长度不小于%1个字符的字符串</source>
+        <translation>請輸入長度不小於%1個字符的字符串</translation>
+    </message>
+    <message>
+        <source>数据不可为空!</source>
+        <translation>數據不可為空!</translation>
+    </message>
+    <message>
+        <source>不能包含中文!</source>
+        <translation>不能包含中文!</translation>
     </message>
 </context>
 <context>

@@ -316,8 +316,8 @@ private:
     bool m_bIgnoreError = false;
     long long m_llCashAccountFilter = -1;
     bool m_bFullPinyin = false;
-    int m_nLoadEventDepth = 0;     ///< load events (3017, p2 = 0) being delivered, nested
-    bool m_bRecordRequest = false; ///< the load event being delivered asks for the records
+    int m_nLoadEventDepth = 0;         ///< load events (3017, p2 = 0) being delivered, nested
+    bool m_bRecordRequest = false;     ///< the load event being delivered asks for the records
     bool m_bFocusByActivation = false; ///< the line edit's focus came with its window's activation
 };
 

@@ -80,7 +80,7 @@ bool CCodeEdit::checkErrors()
         const QString text = acceptedText();
         QRegExp rx(m_qsRegExp, Qt::CaseSensitive, QRegExp::RegExp);
         if (!text.isEmpty() && !rx.exactMatch(text)) {
-            m_qsError = QStringLiteral("请输入正确格式的字符串!");
+            m_qsError = tr("请输入正确格式的字符串!");
             return true;
         }
         return false;

@@ -92,8 +92,7 @@ bool CIntegerEdit::handleEvent(int id, int p1, int p2, QString text, void* data)
                                  m_pLineEdit->selectedBefore(), m_bToThousands, m_qsRegExp,
                                  m_nMaxNum, !m_bShowing);
     if (entry.aboveMax)
-        showTypingTip(QStringLiteral("请输入不大于") + QString::number(m_nMaxNum)
-                      + QStringLiteral("的整数"));
+        showTypingTip(tr("请输入不大于%1的整数").arg(m_nMaxNum));
 
     m_qsOrigText = entry.value;
     setAcceptedText(entry.shown);
@@ -120,13 +119,13 @@ bool CIntegerEdit::checkErrors()
         if (text.isEmpty()) {
             if (m_bIsEmpty)
                 return false;
-            m_qsError = QStringLiteral("数据不可为空!");
+            m_qsError = tr("数据不可为空!");
             return true;
         }
         text = removeSeparators(text);
         QRegExp rx(m_qsRegExp, Qt::CaseSensitive, QRegExp::RegExp);
         if (!rx.exactMatch(text) || detail::hasNonAsciiDigit(text)) {
-            m_qsError = QStringLiteral("请输入整数!");
+            m_qsError = tr("请输入整数!");
             return true;
         }
 
@@ -140,26 +139,22 @@ bool CIntegerEdit::checkErrors()
         const bool hasMax = m_nMaxNum != LLONG_MAX;
         if (hasMin) {
             if (hasMax && (belowMin || aboveMax)) {
-                m_qsError = QStringLiteral("请输入介于") + QString::number(m_nMinNum)
-                            + QStringLiteral("与") + QString::number(m_nMaxNum)
-                            + QStringLiteral("之间的整数");
+                m_qsError = tr("请输入介于%1与%2之间的整数").arg(m_nMinNum).arg(m_nMaxNum);
                 return true;
             }
             if (belowMin) {
-                m_qsError = QStringLiteral("请输入不小于") + QString::number(m_nMinNum)
-                            + QStringLiteral("的整数");
+                m_qsError = tr("请输入不小于%1的整数").arg(m_nMinNum);
                 return true;
             }
         }
         if (hasMax && aboveMax) {
-            m_qsError = QStringLiteral("请输入不大于") + QString::number(m_nMaxNum)
-                        + QStringLiteral("的整数");
+            m_qsError = tr("请输入不大于%1的整数").arg(m_nMaxNum);
             return true;
         }
         // Beyond 64 bits with no limit on its side to name: it is no integer this edit can hold
         // (getLongLong would read 0).
         if (reading.overflow != 0) {
-            m_qsError = QStringLiteral("请输入整数!");
+            m_qsError = tr("请输入整数!");
             return true;
         }
         return checkLength(text);

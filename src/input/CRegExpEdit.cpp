@@ -192,8 +192,7 @@ void CRegExpBaseEdit::showTypingTip(const QString& message)
 QString CRegExpBaseEdit::refuseOverlong(const QString& refused)
 {
     const QString accepted = acceptedText();
-    showTypingTip(QStringLiteral("长度不能超过") + QString::number(m_nMaxSize)
-                  + QStringLiteral("个字符"));
+    showTypingTip(tr("长度不能超过%1个字符").arg(m_nMaxSize));
     if (m_pLineEdit) {
         // The cursor goes back to where it stood before the entry that made the text too long.
         const int before = m_pLineEdit->cursorPosition() - (refused.size() - accepted.size());
@@ -226,20 +225,16 @@ bool CRegExpBaseEdit::checkLength(const QString& text)
     const int length = text.size();
     if (m_nMaxSize != INT_MAX) {
         if (m_nMinSize != INT_MAX && (length < m_nMinSize || length > m_nMaxSize)) {
-            m_qsError = QStringLiteral("请输入长度在") + QString::number(m_nMinSize)
-                        + QStringLiteral("与") + QString::number(m_nMaxSize)
-                        + QStringLiteral("个字符之间的字符串");
+            m_qsError = tr("请输入长度在%1与%2个字符之间的字符串").arg(m_nMinSize).arg(m_nMaxSize);
             return true;
         }
         if (length > m_nMaxSize) {
-            m_qsError = QStringLiteral("请输入长度不大于") + QString::number(m_nMaxSize)
-                        + QStringLiteral("个字符的字符串");
+            m_qsError = tr("请输入长度不大于%1个字符的字符串").arg(m_nMaxSize);
             return true;
         }
     }
     if (m_nMinSize != INT_MAX && length < m_nMinSize) {
-        m_qsError = QStringLiteral("请输入长度不小于") + QString::number(m_nMinSize)
-                    + QStringLiteral("个字符的字符串");
+        m_qsError = tr("请输入长度不小于%1个字符的字符串").arg(m_nMinSize);
         return true;
     }
     return false;
@@ -251,7 +246,7 @@ bool CRegExpBaseEdit::checkError()
     const bool failed = [this]() -> bool {
         const QString text = acceptedText();
         if (text.isEmpty() && !m_bIsEmpty) {
-            m_qsError = QStringLiteral("数据不可为空!");
+            m_qsError = tr("数据不可为空!");
             return true;
         }
         if (checkLength(text))
@@ -260,7 +255,7 @@ bool CRegExpBaseEdit::checkError()
             return false;
         QRegExp noChinese(kNoChinesePattern, Qt::CaseSensitive, QRegExp::RegExp);
         if (!noChinese.exactMatch(text)) {
-            m_qsError = QStringLiteral("不能包含中文!");
+            m_qsError = tr("不能包含中文!");
             return true;
         }
         return false;

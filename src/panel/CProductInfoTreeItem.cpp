@@ -50,7 +50,7 @@ void CProductInfoTreeItemWidget::nameExpandButton()
 {
     // The button shows only a picture: a screen reader is told what pressing it does.
     const bool expanded = m_pExpandBtn->imageKey() == QLatin1String("img_xiala");
-    m_pExpandBtn->setAccessibleName(expanded ? QStringLiteral("收起") : QStringLiteral("展开"));
+    m_pExpandBtn->setAccessibleName(expanded ? tr("收起") : tr("展开"));
     m_pExpandBtn->setToolTip(m_pExpandBtn->accessibleName());
 }
 

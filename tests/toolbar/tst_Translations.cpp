@@ -7,6 +7,7 @@
 
 #include "ToolBarProbe.h"
 
+#include <zuvaluation/CRegExpBaseEdit.h>
 #include <zuvaluation/Translations.h>
 
 #include <zuvaluation/platform/resources/CUiResource.h>
@@ -118,9 +119,16 @@ private slots:
         QCOMPARE(bar.button(ToolDataSource)->text(), QStringLiteral("數據源配置"));
         QCOMPARE(bar.button(ToolLastVoucher)->text(), QStringLiteral("上一張憑證"));
         QCOMPARE(bar.button(ToolLastVoucher)->toolTip(), QStringLiteral("上一張憑證"));
+        // A check's message, made when the check runs.
+        CRegExpBaseEdit edit(1, &host, false);
+        edit.setIsEmpty(false);
+        QVERIFY(edit.checkError());
+        QCOMPARE(edit.getError(), QStringLiteral("數據不可為空!"));
         QCoreApplication::removeTranslator(&translator);
         ProbeBar plain(&host, true, QFlags<EToolFlag>(kAllFlags));
         QCOMPARE(plain.button(ToolDataSource)->text(), QStringLiteral("数据源配置"));
+        QVERIFY(edit.checkError());
+        QCOMPARE(edit.getError(), QStringLiteral("数据不可为空!"));
     }
 };
 

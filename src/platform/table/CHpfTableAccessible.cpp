@@ -6,6 +6,7 @@
 #include <zuvaluation/platform/table/CBaseHighPerformanceTable.h>
 #include <zuvaluation/platform/table/CBaseTableColumnCheckBoxDelegate.h>
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace WQ {
@@ -62,7 +63,7 @@ public:
             const QString title = m_pTable->columnTitle(m_nColumnId);
             // An untitled check column still says what it is for.
             if (title.isEmpty() && checkDelegate())
-                return QStringLiteral("选择");
+                return QCoreApplication::translate("WQ::CStandardHpfTable", "选择");
             return title;
         }
         return m_pTable->itemText(m_nRow, m_nColumnId);

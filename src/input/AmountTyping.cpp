@@ -3,6 +3,8 @@
 
 #include "input/AmountTyping.h"
 
+#include "input/EditChange.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -188,25 +190,11 @@ AmountEntry readAmountEntry(const QString& typed, int cursor, const QString& acc
         return rules.grouping ? groupAmount(value) : value;
     };
 
-    // What the change did to the accepted text: one run replaced between a common beginning and
-    // a common end. Only a change that inserted nothing is a removal; a selection that was
-    // replaced (less went than was selected) is none, even where the text looks like one.
-    const int shorter = int(std::min(text.size(), accepted.size()));
-    int head = 0;
-    while (head < shorter && text.at(head) == accepted.at(head))
-        ++head;
-    int tail = 0;
-    while (tail < shorter - head
-           && text.at(text.size() - 1 - tail) == accepted.at(accepted.size() - 1 - tail))
-        ++tail;
-    const int removed = int(accepted.size() - text.size());
-    const bool removal = removed > 0 && head + tail == text.size()
-                         && (selectedBefore == 0 || removed == selectedBefore);
-
-    // Where the cursor stood before the change: before the characters that followed it then and
-    // still follow it now.
-    const int before =
-        std::clamp(int(accepted.size() - (text.size() - place)), 0, int(accepted.size()));
+    const EditChange change = describeEdit(accepted, text, place, selectedBefore);
+    const int head = change.head;
+    const int removed = change.removed;
+    const bool removal = change.removal;
+    const int before = change.before;
     const auto refuse = [&](AmountRefusal why) {
         entry.value = previous;
         entry.shown = group(previous);

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: the zuvaluation authors
+// SPDX-License-Identifier: BSD-3-Clause
+
+#pragma once
+
+// What one edit did to the accepted text of a grouped number input: the integer and the amount
+// typing rules read it alike.
+
+#include <QString>
+
+#include <algorithm>
+
+namespace zuvaluation {
+namespace detail {
+
+/// One run of the accepted text replaced between a common beginning and a common end.
+struct EditChange
+{
+    int head = 0;         ///< characters the edit left at the beginning
+    int removed = 0;      ///< how many characters fewer the text has (negative: more)
+    bool removal = false; ///< the edit only took characters away
+    int before = 0;       ///< where the cursor stood in the accepted text before the edit
+};
+
+/// Compares `text`, the cursor at `place`, with the `accepted` text before the edit, in which
+/// `selectedBefore` characters were selected. Only a change that inserted nothing is a removal;
+/// a selection that was replaced (less went than was selected) is none, even where the text
+/// looks like one. The cursor stood before the characters that followed it then and still
+/// follow it now.
+inline EditChange describeEdit(const QString& accepted, const QString& text, int place,
+                               int selectedBefore)
+{
+    EditChange change;
+    const int shorter = int(std::min(text.size(), accepted.size()));
+    while (change.head < shorter && text.at(change.head) == accepted.at(change.head))
+        ++change.head;
+    int tail = 0;
+    while (tail < shorter - change.head
+           && text.at(text.size() - 1 - tail) == accepted.at(accepted.size() - 1 - tail))
+        ++tail;
+    change.removed = int(accepted.size() - text.size());
+    change.removal = change.removed > 0 && change.head + tail == text.size()
+                     && (selectedBefore == 0 || change.removed == selectedBefore);
+    change.before =
+        std::clamp(int(accepted.size() - (text.size() - place)), 0, int(accepted.size()));
+    return change;
+}
+
+} // namespace detail
+} // namespace zuvaluation

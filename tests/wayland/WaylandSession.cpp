@@ -167,6 +167,26 @@ struct Globals
 
 namespace {
 const wl_registry_listener kRegistryListener = {&Globals::global, &Globals::globalRemove};
+
+/// Notes whether the compositor gave a keyboard its keymap.
+struct KeymapProbe
+{
+    bool received = false;
+
+    static void keymap(void* data, wl_keyboard*, uint32_t, int32_t fd, uint32_t)
+    {
+        static_cast<KeymapProbe*>(data)->received = true;
+        close(fd);
+    }
+    static void enter(void*, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {}
+    static void leave(void*, wl_keyboard*, uint32_t, wl_surface*) {}
+    static void key(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t) {}
+    static void modifiers(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {}
+    static void repeatInfo(void*, wl_keyboard*, int32_t, int32_t) {}
+};
+const wl_keyboard_listener kKeymapProbeListener = {
+    &KeymapProbe::keymap, &KeymapProbe::enter,     &KeymapProbe::leave,
+    &KeymapProbe::key,    &KeymapProbe::modifiers, &KeymapProbe::repeatInfo};
 } // namespace
 
 WaylandSession* session()
@@ -177,8 +197,12 @@ WaylandSession* session()
 bool startSession(WaylandSession& s)
 {
     if (!s.start()) {
-        std::fprintf(stderr, "FAIL: the Wayland tier needs its own headless sway: %s\n",
-                     qPrintable(s.error()));
+        if (s.skipped())
+            std::fprintf(stderr, "SKIP: the Wayland tier cannot run here: %s\n",
+                         qPrintable(s.error()));
+        else
+            std::fprintf(stderr, "FAIL: the Wayland tier needs its own headless sway: %s\n",
+                         qPrintable(s.error()));
         return false;
     }
     g_session = &s;
@@ -396,7 +420,7 @@ bool WaylandSession::connectPointer()
     for (;;) {
         const QJsonArray seats = QJsonDocument::fromJson(ipc(101)).array();
         if (!seats.isEmpty() && (seats.first().toObject().value("capabilities").toInt() & 3) == 3)
-            return true;
+            break;
         if (exited(m_keyboard)) {
             m_keyboard = -1;
             return fail(QStringLiteral("wtype ended at once (is the wtype package installed?)"));
@@ -406,6 +430,23 @@ bool WaylandSession::connectPointer()
                             .arg(kStartTimeoutMs));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    // The application reads wtype's keys with the keymap that wtype gives its keyboard. A
+    // compositor that passes no keymap on leaves the application its default one, in which
+    // wtype's key codes are other keys ("gpjs" arrives as "12"): sway 1.5 of Debian 11.
+    KeymapProbe probe;
+    wl_keyboard* keyboard = wl_seat_get_keyboard(m_seat);
+    wl_keyboard_add_listener(keyboard, &kKeymapProbeListener, &probe);
+    wl_display_roundtrip(m_display);
+    wl_keyboard_destroy(keyboard);
+    if (!probe.received) {
+        m_skipped = true;
+        const QJsonObject version = QJsonDocument::fromJson(ipc(7)).object();
+        return fail(QStringLiteral("sway %1 gives a client's keyboard no keymap of the seat's "
+                                   "virtual keyboard, so keys typed through wtype would reach "
+                                   "the application as other keys")
+                        .arg(version.value("human_readable").toString(QStringLiteral("?"))));
+    }
+    return true;
 }
 
 QByteArray WaylandSession::ipc(int type, const QByteArray& payload)

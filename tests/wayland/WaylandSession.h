@@ -42,6 +42,9 @@ public:
     bool start();
     /// Why start() failed.
     QString error() const { return m_error; }
+    /// Whether start() failed because this compositor cannot carry the tier's input (error()
+    /// says why): the tests are skipped, not failed.
+    bool skipped() const { return m_skipped; }
     /// The compositor's socket, an absolute path.
     QString socket() const { return m_socket; }
     /// The session's own folder (the compositor's runtime folder).
@@ -67,6 +70,7 @@ private:
     QString m_socket;
     QString m_ipcSocket;
     QString m_error;
+    bool m_skipped = false;
     wl_display* m_display = nullptr;
     wl_registry* m_registry = nullptr;
     wl_seat* m_seat = nullptr;
@@ -127,19 +131,20 @@ bool clickAt(const QWidget* widget, const QString& title, QPoint local = QPoint(
 } // namespace compositor
 
 /// Starts `s` as the process's session and selects the wayland platform; prints why when it
-/// cannot.
+/// cannot (SKIP: or FAIL:, as s.skipped() tells).
 bool startSession(WaylandSession& s);
 
 } // namespace wayland
 
 /// The main of a Wayland test: starts the compositor before the application, so that the
-/// wayland platform connects to it, and fails the test with the reason when it cannot.
+/// wayland platform connects to it, and fails the test with the reason when it cannot (or
+/// skips it, exit 77, where the compositor cannot carry the tier's input).
 #define ZUV_WAYLAND_TEST_MAIN(TestObject)                                                          \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         wayland::WaylandSession session;                                                           \
         if (!wayland::startSession(session))                                                       \
-            return 1;                                                                              \
+            return session.skipped() ? 77 : 1;                                                     \
         QApplication app(argc, argv);                                                              \
         if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {               \
             std::fprintf(stderr, "FAIL: the wayland platform did not start (got %s)\n",            \

@@ -28,6 +28,8 @@
 #include <grp.h>
 #include <linux/input-event-codes.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -123,6 +125,25 @@ bool readAll(int fd, char* data, size_t size)
     return true;
 }
 
+/// Where root's /dev/shm is closed to other users (a chroot with the host's /dev bound in, whose
+/// /dev/shm is a mount of its own), sway, run as another user, could make no shared memory for
+/// the keymaps it hands its clients: the seat would get no keyboard (sway 1.7), or the
+/// application wtype's keys without wtype's keymap (sway 1.5). Then this process (sway's, before
+/// it drops root) takes a mount namespace of its own with a /dev/shm open to all; nothing
+/// outside it changes.
+void giveOthersSharedMemory()
+{
+    struct stat shm = {};
+    if (stat("/dev/shm", &shm) == 0 && (shm.st_mode & S_IWOTH) != 0)
+        return;
+    // Private first, so that the new mount does not spread back to the shared /dev.
+    if (unshare(CLONE_NEWNS) != 0
+        || (mount(nullptr, "/dev", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        || mount("tmpfs", "/dev/shm", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") != 0)
+        std::fprintf(stderr, "no /dev/shm open to sway's user: %s\n", std::strerror(errno));
+}
+
 /// Runs a helper program to its end; false when it failed or did not end in time.
 bool run(const QString& program, const QStringList& arguments)
 {
@@ -167,26 +188,6 @@ struct Globals
 
 namespace {
 const wl_registry_listener kRegistryListener = {&Globals::global, &Globals::globalRemove};
-
-/// Notes whether the compositor gave a keyboard its keymap.
-struct KeymapProbe
-{
-    bool received = false;
-
-    static void keymap(void* data, wl_keyboard*, uint32_t, int32_t fd, uint32_t)
-    {
-        static_cast<KeymapProbe*>(data)->received = true;
-        close(fd);
-    }
-    static void enter(void*, wl_keyboard*, uint32_t, wl_surface*, wl_array*) {}
-    static void leave(void*, wl_keyboard*, uint32_t, wl_surface*) {}
-    static void key(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t) {}
-    static void modifiers(void*, wl_keyboard*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {}
-    static void repeatInfo(void*, wl_keyboard*, int32_t, int32_t) {}
-};
-const wl_keyboard_listener kKeymapProbeListener = {
-    &KeymapProbe::keymap, &KeymapProbe::enter,     &KeymapProbe::leave,
-    &KeymapProbe::key,    &KeymapProbe::modifiers, &KeymapProbe::repeatInfo};
 } // namespace
 
 WaylandSession* session()
@@ -197,12 +198,8 @@ WaylandSession* session()
 bool startSession(WaylandSession& s)
 {
     if (!s.start()) {
-        if (s.skipped())
-            std::fprintf(stderr, "SKIP: the Wayland tier cannot run here: %s\n",
-                         qPrintable(s.error()));
-        else
-            std::fprintf(stderr, "FAIL: the Wayland tier needs its own headless sway: %s\n",
-                         qPrintable(s.error()));
+        std::fprintf(stderr, "FAIL: the Wayland tier needs its own headless sway: %s\n",
+                     qPrintable(s.error()));
         return false;
     }
     g_session = &s;
@@ -298,6 +295,8 @@ bool WaylandSession::start()
     if (m_sway < 0)
         return fail(QStringLiteral("fork: %1").arg(std::strerror(errno)));
     if (m_sway == 0) {
+        if (dropPrivileges)
+            giveOthersSharedMemory();
         if (dropPrivileges
             && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) {
             std::fprintf(stderr, "cannot become uid %u: %s\n", uid, std::strerror(errno));
@@ -420,7 +419,7 @@ bool WaylandSession::connectPointer()
     for (;;) {
         const QJsonArray seats = QJsonDocument::fromJson(ipc(101)).array();
         if (!seats.isEmpty() && (seats.first().toObject().value("capabilities").toInt() & 3) == 3)
-            break;
+            return true;
         if (exited(m_keyboard)) {
             m_keyboard = -1;
             return fail(QStringLiteral("wtype ended at once (is the wtype package installed?)"));
@@ -430,23 +429,6 @@ bool WaylandSession::connectPointer()
                             .arg(kStartTimeoutMs));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    // The application reads wtype's keys with the keymap that wtype gives its keyboard. A
-    // compositor that passes no keymap on leaves the application its default one, in which
-    // wtype's key codes are other keys ("gpjs" arrives as "12"): sway 1.5 of Debian 11.
-    KeymapProbe probe;
-    wl_keyboard* keyboard = wl_seat_get_keyboard(m_seat);
-    wl_keyboard_add_listener(keyboard, &kKeymapProbeListener, &probe);
-    wl_display_roundtrip(m_display);
-    wl_keyboard_destroy(keyboard);
-    if (!probe.received) {
-        m_skipped = true;
-        const QJsonObject version = QJsonDocument::fromJson(ipc(7)).object();
-        return fail(QStringLiteral("sway %1 gives a client's keyboard no keymap of the seat's "
-                                   "virtual keyboard, so keys typed through wtype would reach "
-                                   "the application as other keys")
-                        .arg(version.value("human_readable").toString(QStringLiteral("?"))));
-    }
-    return true;
 }
 
 QByteArray WaylandSession::ipc(int type, const QByteArray& payload)

@@ -42,9 +42,6 @@ public:
     bool start();
     /// Why start() failed.
     QString error() const { return m_error; }
-    /// Whether start() failed because this compositor cannot carry the tier's input (error()
-    /// says why): the tests are skipped, not failed.
-    bool skipped() const { return m_skipped; }
     /// The compositor's socket, an absolute path.
     QString socket() const { return m_socket; }
     /// The session's own folder (the compositor's runtime folder).
@@ -70,7 +67,6 @@ private:
     QString m_socket;
     QString m_ipcSocket;
     QString m_error;
-    bool m_skipped = false;
     wl_display* m_display = nullptr;
     wl_registry* m_registry = nullptr;
     wl_seat* m_seat = nullptr;
@@ -131,20 +127,19 @@ bool clickAt(const QWidget* widget, const QString& title, QPoint local = QPoint(
 } // namespace compositor
 
 /// Starts `s` as the process's session and selects the wayland platform; prints why when it
-/// cannot (SKIP: or FAIL:, as s.skipped() tells).
+/// cannot.
 bool startSession(WaylandSession& s);
 
 } // namespace wayland
 
 /// The main of a Wayland test: starts the compositor before the application, so that the
-/// wayland platform connects to it, and fails the test with the reason when it cannot (or
-/// skips it, exit 77, where the compositor cannot carry the tier's input).
+/// wayland platform connects to it, and fails the test with the reason when it cannot.
 #define ZUV_WAYLAND_TEST_MAIN(TestObject)                                                          \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         wayland::WaylandSession session;                                                           \
         if (!wayland::startSession(session))                                                       \
-            return session.skipped() ? 77 : 1;                                                     \
+            return 1;                                                                              \
         QApplication app(argc, argv);                                                              \
         if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {               \
             std::fprintf(stderr, "FAIL: the wayland platform did not start (got %s)\n",            \

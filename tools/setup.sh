@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: the zuvaluation authors
 # SPDX-License-Identifier: BSD-3-Clause
-# Sets up a Debian 12 machine for zuvaluation, builds it and then either starts the gallery or
-# runs every test.
+# Sets up a Debian 12 or 11 machine for zuvaluation, builds it and then either starts the
+# gallery or runs every test.
 #
 #   tools/setup.sh gallery [gallery options...]   install, build the gallery, start it
 #   tools/setup.sh test                           install, build, run every test

@@ -27,6 +27,7 @@
 #include "BackgroundWork.h"
 #include "CSmartKeyboardWidget.h"
 #include "FloorList.h"
+#include "HeapUse.h"
 #include "ListWidgetPeer.h"
 
 #include <zuvaluation/platform/pinyin/WQPinyin.h>
@@ -125,8 +126,8 @@ private:
 /// Bytes of the heap in use now.
 double heapBytes()
 {
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd);
+    const HeapUse use = heapUse();
+    return static_cast<double>(use.arena + use.mapped);
 }
 
 struct Step

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: BSD-3-Clause
 
 // Creates, shows and destroys each public widget many times in a host panel and prints how much
-// the live heap grows per cycle (glibc's mallinfo2), so that a per-instance leak shows as a
+// the live heap grows per cycle (glibc's mallinfo counters), so that a per-instance leak shows as a
 // figure well above zero while the others stay flat. One-time costs (caches filled on the first
 // shows) are taken out by timing the growth over N and over 2N cycles and keeping the
 // difference.
@@ -12,6 +12,8 @@
 //
 // The tunables matter: chunks that glibc keeps in its thread cache and fast bins count as in
 // use, which shows as a few bytes per cycle of growth that is no allocation of the program's.
+
+#include "HeapUse.h"
 
 #include <zuvaluation/CBaseHeaderWidget.h>
 #include <zuvaluation/CCodeEdit.h>
@@ -40,7 +42,7 @@ size_t liveHeap()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     malloc_trim(0);
-    return mallinfo2().uordblks;
+    return heapUse().arena;
 }
 
 double growth(QWidget& host, int cycles, const std::function<QWidget*(QWidget*)>& make)

@@ -13,6 +13,7 @@
 // The QStandardItemModel peer is left out above 1,000,000 rows: it needs gigabytes there.
 
 #include "BenchData.h"
+#include "HeapUse.h"
 #include "SmallTableModel.h"
 
 #include <zuvaluation/CVStandardHpfTable.h>
@@ -88,8 +89,8 @@ struct Figures
 
 long long heapBytes()
 {
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd);
+    const HeapUse use = heapUse();
+    return static_cast<long long>(use.arena) + static_cast<long long>(use.mapped);
 }
 
 double msOf(const std::function<void()>& work)

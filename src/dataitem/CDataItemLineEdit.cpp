@@ -154,8 +154,7 @@ void CDataItemLineEdit::logEvent(int id, const char* function) const
                                 + "zuvaluation::CDataItemLineEdit::handleEvent" + "] "
                                 + (boost::format("event: %1%") % id).str();
     logger->forcedLog(log4cxx::Level::getDebug(), message,
-                      log4cxx::spi::LocationInfo("CDataItemLineEdit", "CDataItemLineEdit", function,
-                                                 350));
+                      hostLocation("CDataItemLineEdit", function, 350));
 }
 
 bool CDataItemLineEdit::handleEvent(int id, int /*p1*/, int p2, QString text, void* data)

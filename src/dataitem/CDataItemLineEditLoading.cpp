@@ -351,8 +351,7 @@ void CDataItemLineEdit::requestAgain()
              % "zuvaluation::CDataItemLineEdit::requestAgain")
                 .str();
         logger->forcedLog(log4cxx::Level::getInfo(), message,
-                          log4cxx::spi::LocationInfo("CDataItemLineEdit", "CDataItemLineEdit",
-                                                     __PRETTY_FUNCTION__, 741));
+                          hostLocation("CDataItemLineEdit", __PRETTY_FUNCTION__, 741));
     }
     Q_EMIT sigOnRequestAgain();
 }

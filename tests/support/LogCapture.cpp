@@ -47,7 +47,11 @@ LogCapture::LogCapture(const std::string& name, const log4cxx::LevelPtr& level)
     : m_logger(log4cxx::Logger::getLogger(name))
     , m_oldLevel(m_logger->getLevel())
     , m_oldAdditivity(m_logger->getAdditivity())
+#ifdef LOG4CXX_VERSION_MAJOR
     , m_appender(std::make_shared<logcapture::Appender>())
+#else
+    , m_appender(new logcapture::Appender)
+#endif
 {
     m_logger->setAdditivity(false);
     m_logger->setLevel(level);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <log4cxx/log4cxx.h>
 #include <log4cxx/logger.h>
 
 #include <QString>
@@ -13,7 +14,14 @@
 
 namespace logcapture {
 class Appender;
-}
+// log4cxx 1.0 holds its objects in shared pointers; 0.11 (Debian 11, no version macros) in its
+// own intrusive pointers.
+#ifdef LOG4CXX_VERSION_MAJOR
+using AppenderPtr = std::shared_ptr<Appender>;
+#else
+using AppenderPtr = log4cxx::helpers::ObjectPtrT<Appender>;
+#endif
+} // namespace logcapture
 
 /// One logging event as a log4cxx appender received it.
 struct CapturedLog
@@ -50,5 +58,5 @@ private:
     log4cxx::LoggerPtr m_logger;
     log4cxx::LevelPtr m_oldLevel;
     bool m_oldAdditivity;
-    std::shared_ptr<logcapture::Appender> m_appender;
+    logcapture::AppenderPtr m_appender;
 };

@@ -28,6 +28,8 @@
 #include <grp.h>
 #include <linux/input-event-codes.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -121,6 +123,25 @@ bool readAll(int fd, char* data, size_t size)
         size -= static_cast<size_t>(n);
     }
     return true;
+}
+
+/// Where root's /dev/shm is closed to other users (a chroot with the host's /dev bound in, whose
+/// /dev/shm is a mount of its own), sway, run as another user, could make no shared memory for
+/// the keymaps it hands its clients: the seat would get no keyboard (sway 1.7), or the
+/// application wtype's keys without wtype's keymap (sway 1.5). Then this process (sway's, before
+/// it drops root) takes a mount namespace of its own with a /dev/shm open to all; nothing
+/// outside it changes.
+void giveOthersSharedMemory()
+{
+    struct stat shm = {};
+    if (stat("/dev/shm", &shm) == 0 && (shm.st_mode & S_IWOTH) != 0)
+        return;
+    // Private first, so that the new mount does not spread back to the shared /dev.
+    if (unshare(CLONE_NEWNS) != 0
+        || (mount(nullptr, "/dev", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        || mount("tmpfs", "/dev/shm", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777") != 0)
+        std::fprintf(stderr, "no /dev/shm open to sway's user: %s\n", std::strerror(errno));
 }
 
 /// Runs a helper program to its end; false when it failed or did not end in time.
@@ -274,6 +295,8 @@ bool WaylandSession::start()
     if (m_sway < 0)
         return fail(QStringLiteral("fork: %1").arg(std::strerror(errno)));
     if (m_sway == 0) {
+        if (dropPrivileges)
+            giveOthersSharedMemory();
         if (dropPrivileges
             && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) {
             std::fprintf(stderr, "cannot become uid %u: %s\n", uid, std::strerror(errno));

@@ -35,7 +35,8 @@
 //                      and variant rule
 //
 // Exit codes: 0 done (and equal under --check), 1 bad data, bad usage or a difference, 77 an
-// input file or bzip2 is missing (the regeneration test skips then).
+// input file or bzip2 is missing, or under --check the data is of another Unicode version than
+// FILE (the regeneration test skips then).
 
 #include "syllable_table.h"
 
@@ -426,6 +427,23 @@ QByteArray render(const CReadings& readings, const CTable& table, const QStringL
     return text.toUtf8();
 }
 
+/// The Unicode version a generated table was made from (its kUnicodeVersion), empty if none.
+QString tableVersion(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    const QByteArray key("const char kUnicodeVersion[] = \"");
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        if (line.startsWith(key)) {
+            const QByteArray rest = line.mid(key.size());
+            return QString::fromLatin1(rest.left(rest.indexOf('"')));
+        }
+    }
+    return {};
+}
+
 /// Compares line by line so that a failing check names the first difference.
 bool sameAs(const QByteArray& generated, const QString& path)
 {
@@ -510,6 +528,17 @@ int main(int argc, char* argv[])
 
         CReadings readings;
         readUnihan(readInput(input), QFileInfo(input).fileName(), fields, readings);
+        // Another Unicode version adds and revises readings: the table cannot come out equal,
+        // which says nothing about the generator (an older system's unicode-data, Debian 11's 13.0).
+        if (parser.isSet(checkOption)) {
+            const QString committed = tableVersion(parser.value(checkOption));
+            if (committed != readings.version)
+                fail(QStringLiteral(
+                         "%1 is of Unicode %2, the table %3 of Unicode %4: no comparison")
+                         .arg(input, readings.version, parser.value(checkOption),
+                              committed.isEmpty() ? QStringLiteral("(unknown)") : committed),
+                     kExitSkip);
+        }
         const bool withOverrides = parser.isSet(overridesOption);
         if (withOverrides)
             readOverrides(parser.value(overridesOption), readings);

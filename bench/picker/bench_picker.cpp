@@ -39,6 +39,10 @@
 #include <cstdio>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 struct Column
@@ -102,6 +106,18 @@ void settleAll()
     settle();
 }
 
+/// The process's minor page faults so far (0 where the system does not count them). A first load touches fresh pages,
+/// and their first touch is a large part of its time; the counts say how much of a load that is.
+long long minorFaults()
+{
+#ifdef Q_OS_UNIX
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        return usage.ru_minflt;
+#endif
+    return 0;
+}
+
 double msSince(const QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -152,11 +168,14 @@ void run(int count, int repeats, const QString& only)
     std::vector<double> loads;
     std::vector<double> backgrounds;
     std::vector<double> peerLoads;
+    std::vector<double> loadFaults;
+    std::vector<double> peerFaults;
     {
         QStringListModel peerModel;
         QCompleter peerCompleter(&peerModel);
         QHash<QString, long long> peerIds;
         for (int r = 0; r < std::max(3, repeats / 4); ++r) {
+            long long faults = minorFaults();
             QElapsedTimer timer;
             timer.start();
             se::CClearConfigMgr::List<hhservice::CClearTableField> fields;
@@ -172,10 +191,14 @@ void run(int count, int repeats, const QString& only)
             }
             peerModel.setStringList(texts);
             peerLoads.push_back(msSince(timer));
+            peerFaults.push_back(static_cast<double>(minorFaults() - faults));
 
+            faults = minorFaults();
             timer.restart();
             edit->updateData();
             loads.push_back(msSince(timer));
+            // Workers preparing the candidates may add a few of their own.
+            loadFaults.push_back(static_cast<double>(minorFaults() - faults));
             timer.restart();
             zuvaluation::waitForBackgroundWork();
             backgrounds.push_back(msSince(timer));
@@ -274,6 +297,11 @@ void run(int count, int repeats, const QString& only)
                 peerFirst, peerReload, loads.front() / peerFirst,
                 median(std::vector<double>(loads.begin() + 1, loads.end())) / peerReload,
                 completerSetUp);
+    std::printf(
+        "  minor page faults in the process: first load %.0f, reload %.0f (median); peer first "
+        "%.0f, reload %.0f\n",
+        loadFaults.front(), median(std::vector<double>(loadFaults.begin() + 1, loadFaults.end())),
+        peerFaults.front(), median(std::vector<double>(peerFaults.begin() + 1, peerFaults.end())));
     std::printf("  reload of changed records: median %.1f ms over %zu runs (%.2f x the first load, "
                 "%.2f x the peer's reload)\n",
                 median(changedLoads), changedLoads.size(), median(changedLoads) / loads.front(),

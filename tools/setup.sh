@@ -29,7 +29,6 @@ packages=(
   g++ make cmake ninja-build pkg-config
   libboost-dev liblog4cxx-dev
   fonts-wqy-microhei unicode-data bzip2 doxygen
-  rime-data-pinyin-simp rime-data-luna-pinyin opencc
   xvfb openbox libx11-dev libxtst-dev
   sway wtype grim libwayland-dev libwayland-bin
   at-spi2-core libatspi2.0-dev dbus

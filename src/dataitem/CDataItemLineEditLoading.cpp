@@ -62,6 +62,17 @@ void appendAll(std::vector<boost::shared_ptr<Record>>& records,
                 std::make_move_iterator(records.end()));
 }
 
+/// Tasks that use the caller's data: each has ended when this goes, thrown past or not.
+struct CTasksWaited
+{
+    std::vector<CBackgroundTask> tasks;
+    ~CTasksWaited()
+    {
+        for (CBackgroundTask& task : tasks)
+            task.wait();
+    }
+};
+
 /// Collects the records of class Record under the code `code(record)` and the name
 /// `name(record)`; `name` null: the name is the code.
 template <class Record, class Text>
@@ -74,11 +85,20 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
     // quarter are sorted on a worker while the next quarter is read.
     const size_t count = records.size();
     const size_t runs = count < kBackgroundMinimum ? 1 : 4;
-    std::vector<CLoadEntry> entries(count);
+    CLoadEntries entries(count, runs);
+    // The entries' fresh pages are touched on workers, each run's while the runs before it are
+    // read here; a run no worker has begun is made here when it is needed.
+    CTasksWaited made;
+    for (size_t run = 1; run < runs; ++run)
+        made.tasks.push_back(runInBackground([&entries, run] { entries.construct(run); }));
     CLoadSorter sorter(entries, runs);
     for (size_t run = 0; run < runs; ++run) {
-        const size_t begin = count * run / runs;
-        const size_t end = count * (run + 1) / runs;
+        if (run == 0)
+            entries.construct(0);
+        else
+            made.tasks[run - 1].wait();
+        const size_t begin = entries.runBegin(run);
+        const size_t end = entries.runBegin(run + 1);
         for (size_t i = begin; i < end; ++i) {
             // The checked down-cast of the shared pointer, without its reference count steps.
             const Record* const record = dynamic_cast<const Record*>(records[i].get());
@@ -95,10 +115,23 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
     // Only a load that replaces another needs the digest. Records that differ from the last
     // load's (almost always) skip the comparison of maps.
     bool sameDigest = false;
-    if (previous.digest) {
+    if (previous.digest && previous.names && !previous.names->isEmpty()) {
         const quint64 digest = digestOfEntries(entries);
         sameDigest = *previous.digest == digest;
         *previous.digest = digest;
+    } else if (previous.digest && count >= kBackgroundMinimum) {
+        // No maps to keep: the digest, for the next load, is taken on a worker beside the fill.
+        quint64 digest = 0;
+        CTasksWaited digesting;
+        digesting.tasks.push_back(
+            runInBackground([&entries, &digest] { digest = digestOfEntries(entries); }));
+        insertAll(entries, sorter, names, ids, previous, false);
+        digesting.tasks.front().wait();
+        *previous.digest = digest;
+        releaseLarge(entries);
+        return;
+    } else if (previous.digest) {
+        *previous.digest = digestOfEntries(entries);
     }
     insertAll(entries, sorter, names, ids, previous, sameDigest);
     // The entries share every string with the maps; only the vector itself is left to free.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 #include <string_view>
 
 namespace zuvaluation {
@@ -49,7 +50,7 @@ bool before(const CKey& a, const CKey& b)
 }
 
 /// The keys of the valid entries of [begin, end), in code order.
-std::vector<CKey> sortedKeys(const std::vector<CLoadEntry>& entries, size_t begin, size_t end)
+std::vector<CKey> sortedKeys(const CLoadEntries& entries, size_t begin, size_t end)
 {
     std::vector<CKey> keys;
     keys.reserve(end - begin);
@@ -121,7 +122,7 @@ size_t keyCount(const CKeyRuns& runs)
 /// Whether the entries, through their sorted keys, give exactly `map` of the last load, in
 /// order; `same(entry, it)` compares one entry with one map entry.
 template <class Map, class Same>
-bool sameAsBefore(const std::vector<CLoadEntry>& entries, const CKeyRuns& keys, const Map& map,
+bool sameAsBefore(const CLoadEntries& entries, const CKeyRuns& keys, const Map& map,
                   const Same& same)
 {
     auto it = map.cbegin();
@@ -135,8 +136,7 @@ bool sameAsBefore(const std::vector<CLoadEntry>& entries, const CKeyRuns& keys, 
 }
 
 /// Whether the entries give the previous load's maps; the two are compared side by side.
-bool givesPrevious(const std::vector<CLoadEntry>& entries, const CKeyRuns& keys,
-                   const CPreviousLoad& previous)
+bool givesPrevious(const CLoadEntries& entries, const CKeyRuns& keys, const CPreviousLoad& previous)
 {
     if (!previous.names || !previous.ids || previous.names->size() != previous.ids->size())
         return false;
@@ -162,8 +162,8 @@ bool givesPrevious(const std::vector<CLoadEntry>& entries, const CKeyRuns& keys,
 /// the last key back (a map takes a new first node without looking for its place), the
 /// identifiers from the first key on, so that the two threads do not take turns at the same
 /// strings' reference counts.
-void fillEmpty(const std::vector<CLoadEntry>& entries, const CKeyRuns& keys,
-               QMap<QString, QString>& names, QMap<QString, long long>& ids)
+void fillEmpty(const CLoadEntries& entries, const CKeyRuns& keys, QMap<QString, QString>& names,
+               QMap<QString, long long>& ids)
 {
     inParallel(
         [&] {
@@ -184,7 +184,7 @@ void fillEmpty(const std::vector<CLoadEntry>& entries, const CKeyRuns& keys,
 
 } // namespace
 
-quint64 digestOfEntries(const std::vector<CLoadEntry>& entries)
+quint64 digestOfEntries(const CLoadEntries& entries)
 {
     std::atomic<quint64> digest{0};
     forEachSlice(entries.size(), [&](size_t begin, size_t end) {
@@ -207,9 +207,56 @@ quint64 digestOfEntries(const std::vector<CLoadEntry>& entries)
     return digest;
 }
 
+CLoadEntries::CLoadEntries(size_t count, size_t runs)
+    : m_data(count ? static_cast<CLoadEntry*>(::operator new(count * sizeof(CLoadEntry))) : nullptr)
+    , m_count(count)
+    , m_runs(std::max<size_t>(runs, 1))
+    , m_made(new bool[m_runs]())
+{
+}
+
+CLoadEntries::~CLoadEntries()
+{
+    for (size_t run = 0; m_data && run < m_runs; ++run) {
+        if (!m_made[run])
+            continue;
+        for (size_t i = runBegin(run); i < runBegin(run + 1); ++i)
+            m_data[i].~CLoadEntry();
+    }
+    ::operator delete(m_data);
+}
+
+CLoadEntries::CLoadEntries(CLoadEntries&& other) noexcept
+{
+    swap(other);
+}
+
+CLoadEntries& CLoadEntries::operator=(CLoadEntries&& other) noexcept
+{
+    swap(other);
+    return *this;
+}
+
+void CLoadEntries::swap(CLoadEntries& other) noexcept
+{
+    std::swap(m_data, other.m_data);
+    std::swap(m_count, other.m_count);
+    std::swap(m_runs, other.m_runs);
+    std::swap(m_made, other.m_made);
+}
+
+void CLoadEntries::construct(size_t run)
+{
+    if (m_made[run])
+        return;
+    for (size_t i = runBegin(run); i < runBegin(run + 1); ++i)
+        new (m_data + i) CLoadEntry();
+    m_made[run] = true;
+}
+
 struct CLoadSorter::Private
 {
-    const std::vector<CLoadEntry>& entries;
+    const CLoadEntries& entries;
     CKeyRuns runs;                      ///< one per run of entries, in entry order
     std::vector<CBackgroundTask> sorts; ///< the sort of each run
     size_t next = 0;                    ///< the run the next collected entries make
@@ -248,7 +295,7 @@ struct CLoadSorter::Private
     }
 };
 
-CLoadSorter::CLoadSorter(const std::vector<CLoadEntry>& entries, size_t runs)
+CLoadSorter::CLoadSorter(const CLoadEntries& entries, size_t runs)
     : d(new Private{entries, std::vector<std::vector<CKey>>(runs), {}, 0})
 {
 }
@@ -279,9 +326,8 @@ void CLoadSorter::collected(size_t begin, size_t end)
         [p, run, begin, end] { p->runs[run] = sortedKeys(p->entries, begin, end); }));
 }
 
-void insertAll(const std::vector<CLoadEntry>& entries, CLoadSorter& sorter,
-               QMap<QString, QString>& names, QMap<QString, long long>& ids,
-               const CPreviousLoad& previous, bool sameDigest)
+void insertAll(const CLoadEntries& entries, CLoadSorter& sorter, QMap<QString, QString>& names,
+               QMap<QString, long long>& ids, const CPreviousLoad& previous, bool sameDigest)
 {
     // Sorting once and appending in order is far cheaper for large loads than a tree insert per
     // record into each map.

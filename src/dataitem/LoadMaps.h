@@ -24,6 +24,49 @@ struct CLoadEntry
     bool valid = false; ///< false: the record is of another class and is left out
 };
 
+/// The entries of a load in runs, stored in one block from the start. Each run is constructed
+/// on its own, so that a worker can touch a run's fresh pages while the caller fills the one
+/// before it.
+class CLoadEntries
+{
+public:
+    /// No entries.
+    CLoadEntries() = default;
+    /// Room for `count` entries in `runs` runs, none of them constructed yet.
+    CLoadEntries(size_t count, size_t runs);
+    /// Destroys the runs that were constructed.
+    ~CLoadEntries();
+    /// Takes the entries of `other`, which is left empty.
+    CLoadEntries(CLoadEntries&& other) noexcept;
+    /// Swaps with `other`.
+    CLoadEntries& operator=(CLoadEntries&& other) noexcept;
+    CLoadEntries(const CLoadEntries&) = delete;
+    CLoadEntries& operator=(const CLoadEntries&) = delete;
+
+    /// The number of entries.
+    size_t size() const { return m_count; }
+    /// The number of runs.
+    size_t runs() const { return m_runs; }
+    /// The first entry of `run` (runs() for the end).
+    size_t runBegin(size_t run) const { return m_count * run / m_runs; }
+    /// Constructs the entries of `run`, once, before any of them is used; different runs may
+    /// be constructed on different threads at the same time.
+    void construct(size_t run);
+    /// Entry `i`, of a constructed run.
+    CLoadEntry& operator[](size_t i) { return m_data[i]; }
+    /// Entry `i`, of a constructed run.
+    const CLoadEntry& operator[](size_t i) const { return m_data[i]; }
+    /// Destroys everything.
+    void clear() { CLoadEntries().swap(*this); }
+
+private:
+    void swap(CLoadEntries& other) noexcept;
+    CLoadEntry* m_data = nullptr;
+    size_t m_count = 0;
+    size_t m_runs = 1;
+    std::unique_ptr<bool[]> m_made; ///< per run; each written by the one thread constructing it
+};
+
 /// The load that a reload replaces, for keeping its maps when the records give them again.
 struct CPreviousLoad
 {
@@ -35,7 +78,7 @@ struct CPreviousLoad
 };
 
 /// The digest of the entries: every field the maps take, and each entry's place.
-quint64 digestOfEntries(const std::vector<CLoadEntry>& entries);
+quint64 digestOfEntries(const CLoadEntries& entries);
 
 /// Sorts the codes of a load while its entries are still being collected: each finished run of
 /// entries is sorted on a worker while the caller collects the next.
@@ -44,7 +87,7 @@ class CLoadSorter
 public:
     /// A sorter of `entries`, which stays in place and unchanged where collected, for about
     /// `runs` calls of collected().
-    CLoadSorter(const std::vector<CLoadEntry>& entries, size_t runs);
+    CLoadSorter(const CLoadEntries& entries, size_t runs);
     /// Ends the sorts still running (they read the entries).
     ~CLoadSorter();
     CLoadSorter(const CLoadSorter&) = delete;
@@ -53,7 +96,7 @@ public:
     void collected(size_t begin, size_t end);
 
 private:
-    friend void insertAll(const std::vector<CLoadEntry>&, CLoadSorter&, QMap<QString, QString>&,
+    friend void insertAll(const CLoadEntries&, CLoadSorter&, QMap<QString, QString>&,
                           QMap<QString, long long>&, const CPreviousLoad&, bool);
     struct Private;
     std::unique_ptr<Private> d;
@@ -63,8 +106,7 @@ private:
 /// same code the last one wins, in both maps, as if they had been inserted one after the other.
 /// Empty maps whose entries give exactly the previous load's maps (`sameDigest`) take those
 /// instead.
-void insertAll(const std::vector<CLoadEntry>& entries, CLoadSorter& sorter,
-               QMap<QString, QString>& names, QMap<QString, long long>& ids,
-               const CPreviousLoad& previous, bool sameDigest);
+void insertAll(const CLoadEntries& entries, CLoadSorter& sorter, QMap<QString, QString>& names,
+               QMap<QString, long long>& ids, const CPreviousLoad& previous, bool sameDigest);
 
 } // namespace zuvaluation

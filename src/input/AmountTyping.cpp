@@ -22,25 +22,6 @@ bool isAsciiDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-/// The place in `shown` with `count` characters other than separators before it. Where a
-/// separator makes two places of one count, the one before it when `beforeSeparator`.
-int placeAfter(const QString& shown, int count, bool beforeSeparator)
-{
-    int place = 0;
-    for (int seen = 0; place < shown.size() && seen < count; ++place) {
-        if (shown.at(place) != kSeparator)
-            ++seen;
-    }
-    if (!beforeSeparator && count > 0 && place < shown.size() && shown.at(place) == kSeparator)
-        ++place;
-    return place;
-}
-
-int countNonSeparators(const QString& text, int end)
-{
-    return end - int(std::count(text.cbegin(), text.cbegin() + end, kSeparator));
-}
-
 /// How much of the decimal part a plain text uses: 0 without a point, else the point and its
 /// digits.
 int decimalMeasure(const QString& plain)

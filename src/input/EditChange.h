@@ -3,8 +3,8 @@
 
 #pragma once
 
-// What one edit did to the accepted text of a grouped number input: the integer and the amount
-// typing rules read it alike.
+// What one edit did to the accepted text of a grouped number input, and where the cursor goes in
+// the grouped text: the integer and the amount typing rules read and place alike.
 
 #include <QString>
 
@@ -44,6 +44,27 @@ inline EditChange describeEdit(const QString& accepted, const QString& text, int
     change.before =
         std::clamp(int(accepted.size() - (text.size() - place)), 0, int(accepted.size()));
     return change;
+}
+
+/// The place in `shown` with `count` characters other than group separators (',') before it.
+/// Where a separator makes two places of one count, the one before it when `beforeSeparator`.
+inline int placeAfter(const QString& shown, int count, bool beforeSeparator)
+{
+    const QChar separator = QLatin1Char(',');
+    int place = 0;
+    for (int seen = 0; place < shown.size() && seen < count; ++place) {
+        if (shown.at(place) != separator)
+            ++seen;
+    }
+    if (!beforeSeparator && count > 0 && place < shown.size() && shown.at(place) == separator)
+        ++place;
+    return place;
+}
+
+/// How many characters of `text` before `end` are not group separators.
+inline int countNonSeparators(const QString& text, int end)
+{
+    return end - int(std::count(text.cbegin(), text.cbegin() + end, QLatin1Char(',')));
 }
 
 } // namespace detail

@@ -23,7 +23,9 @@ void tst_HostResources::hostResourcesStay()
 {
     QFile note(QStringLiteral(":/host/host-note.txt"));
     QVERIFY2(note.open(QIODevice::ReadOnly), qPrintable(note.errorString()));
-    QCOMPARE(note.readAll().trimmed(), QByteArray("the host panel keeps its own resources"));
+    // Its last line, under the licence header.
+    QCOMPARE(note.readAll().trimmed().split('\n').last(),
+             QByteArray("the host panel keeps its own resources"));
 }
 
 void tst_HostResources::libraryThemesStay()

@@ -3,6 +3,8 @@
 
 #include "DesktopSession.h"
 
+#include "ChildProcess.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -69,29 +71,8 @@ pid_t spawn(const char* const argv[], int logFd, int keepFd)
     _exit(127);
 }
 
-bool exited(pid_t pid)
-{
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, WNOHANG) == pid;
-}
-
-void terminate(pid_t& pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            pid = -1;
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    pid = -1;
-}
+using childprocess::exited;
+using childprocess::terminate;
 
 QString readLog(int fd)
 {

@@ -39,15 +39,6 @@ constexpr int kCandidates = 6;
 // the waits end as soon as their condition holds.
 constexpr int kTimeout = 20000;
 
-/// How a host panel saw the picker: "id/p2/text" per event, oldest first.
-QStringList eventsOf(const RecordingPanel& panel)
-{
-    QStringList seen;
-    for (const RecordedEvent& e : panel.events())
-        seen << QStringLiteral("%1/%2/%3").arg(e.id).arg(e.p2).arg(e.text);
-    return seen;
-}
-
 QString choice(const QString& code)
 {
     return QStringLiteral("%1/1/%2").arg(zuvaluation::Event::DataItemChanged).arg(code);
@@ -211,7 +202,7 @@ void DesktopPickerTest::oneChoiceWithTheMouse()
     settle(m_host.get());
     // One event, the choice: the click neither activated the list nor took the focus, so no
     // refusal of the typed text came first and the list did not open again.
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
     QCOMPARE(m_picker->getItemCode(), kSzGp);
     QVERIFY(!m_picker->isInValid());
     QVERIFY(focusInPicker());
@@ -222,7 +213,7 @@ void DesktopPickerTest::oneChoiceWithTheMouse()
     key(XK_Return);
     settle(m_host.get());
     QCOMPARE(m_picker->getItemCode(), kSzGp);
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
 
     // The next keystroke reaches the edit, and typing opens the list again.
     key(XK_BackSpace);
@@ -241,7 +232,7 @@ void DesktopPickerTest::oneChoiceWithTheKeyboard()
     key(XK_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle(m_host.get());
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
     QCOMPARE(line()->text(), kSzGp);
     QVERIFY(focusInPicker());
     QVERIFY(!m_list->isVisible());
@@ -276,7 +267,7 @@ void DesktopPickerTest::reopeningAFilledPickerKeepsItsItem()
     key(XK_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle(m_host.get());
-    QCOMPARE(eventsOf(*m_host), QStringList({choice(kSzGp), choice(kSzGp)}));
+    QCOMPARE(m_host->summary(), QStringList({choice(kSzGp), choice(kSzGp)}));
     QCOMPARE(m_picker->getItemCode(), kSzGp);
     QVERIFY(focusInPicker());
 }
@@ -314,7 +305,7 @@ void DesktopPickerTest::clickOutsideClosesTheList()
     click(at);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle(m_host.get());
-    QCOMPARE(eventsOf(*m_host), events);
+    QCOMPARE(m_host->summary(), events);
     if (!keepsFocus) {
         QVERIFY(!m_host->isActiveWindow());
         return;
@@ -328,7 +319,7 @@ void DesktopPickerTest::clickOutsideClosesTheList()
     QTRY_VERIFY_WITH_TIMEOUT(m_list->isVisible(), kTimeout);
     key(XK_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
-    QCOMPARE(eventsOf(*m_host), QStringList());
+    QCOMPARE(m_host->summary(), QStringList());
 }
 
 void DesktopPickerTest::hostShortcutsWaitWhileTheListIsShown_data()
@@ -367,7 +358,7 @@ void DesktopPickerTest::hostShortcutsWaitWhileTheListIsShown()
     }
     settle(m_host.get());
     QCOMPARE(fired.count(), 0);
-    QCOMPARE(eventsOf(*m_host), events);
+    QCOMPARE(m_host->summary(), events);
     QVERIFY(focusInPicker());
 
     // With the list closed the host's shortcut works as before.
@@ -377,7 +368,7 @@ void DesktopPickerTest::hostShortcutsWaitWhileTheListIsShown()
     }
     key(keysym);
     QTRY_COMPARE_WITH_TIMEOUT(fired.count(), 1, kTimeout);
-    QCOMPARE(eventsOf(*m_host), events);
+    QCOMPARE(m_host->summary(), events);
     QVERIFY(focusInPicker());
 }
 
@@ -411,7 +402,7 @@ void DesktopPickerTest::listStaysOnScreenAtTheEdges()
     QVERIFY(screen.contains(m_list->geometry()));
     if (bottom)
         QVERIFY(m_list->geometry().bottom() < edit.y());
-    QCOMPARE(eventsOf(*m_host), QStringList());
+    QCOMPARE(m_host->summary(), QStringList());
     QVERIFY(focusInPicker());
 }
 
@@ -427,13 +418,13 @@ void DesktopPickerTest::listFollowsTheDraggedWindow()
                               kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(m_list->pos() - line()->mapToGlobal(QPoint(0, 0)), offset, kTimeout);
     QVERIFY(m_list->isVisible());
-    QCOMPARE(eventsOf(*m_host), QStringList());
+    QCOMPARE(m_host->summary(), QStringList());
     QVERIFY(focusInPicker());
 
     // Still the same list: Down and Return choose from it.
     key(XK_Down);
     key(XK_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(eventsOf(*m_host), QStringList{choice(kSzGp)}, kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(m_host->summary(), QStringList{choice(kSzGp)}, kTimeout);
 }
 
 void DesktopPickerTest::tabLeavesThePickerBothWays_data()
@@ -463,7 +454,7 @@ void DesktopPickerTest::tabLeavesThePickerBothWays()
     QVERIFY(!m_list->isVisible());
     settle(m_host.get());
     // Leaving with the chosen code checks it and keeps it: nothing more for the host.
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
     QCOMPARE(m_picker->getItemCode(), kSzGp);
     QVERIFY(!m_list->isVisible());
 }
@@ -480,7 +471,7 @@ void DesktopPickerTest::altDownOpensAllCandidates()
     QTRY_VERIFY_WITH_TIMEOUT(m_list->isVisible(), kTimeout);
     QCOMPARE(m_list->count(), kCandidates);
     QCOMPARE(line()->text(), QStringLiteral("gpjs"));
-    QCOMPARE(eventsOf(*m_host), QStringList());
+    QCOMPARE(m_host->summary(), QStringList());
     QVERIFY(focusInPicker());
 
     // Open, Down walks the rows as ever.
@@ -500,7 +491,7 @@ void DesktopPickerTest::typedFragmentIsNotShownAsChosen()
     QCOMPARE(m_picker->getLineEdit()->colorKey(), QStringLiteral("clr_text_default"));
     QCOMPARE(m_picker->getItemId(), -1LL);
     QVERIFY(m_picker->isInValid());
-    QCOMPARE(eventsOf(*m_host), QStringList());
+    QCOMPARE(m_host->summary(), QStringList());
     QVERIFY(focusInPicker());
 }
 
@@ -518,7 +509,7 @@ void DesktopPickerTest::reloadRefillsTheOpenList()
     key(XK_Down);
     key(XK_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(QStringLiteral("XX_GP_JSMX"))});
+    QCOMPARE(m_host->summary(), QStringList{choice(QStringLiteral("XX_GP_JSMX"))});
     QCOMPARE(m_picker->getItemId(), 1LL);
     QVERIFY(focusInPicker());
 }

@@ -14,6 +14,14 @@ bool RecordingPanel::handleEvent(int id, int p1, int p2, QString text, void* dat
     return m_result;
 }
 
+QStringList RecordingPanel::summary() const
+{
+    QStringList seen;
+    for (const RecordedEvent& event : m_events)
+        seen << QStringLiteral("%1/%2/%3").arg(event.id).arg(event.p2).arg(event.text);
+    return seen;
+}
+
 QVector<RecordedEvent> RecordingPanel::eventsWithId(int id) const
 {
     QVector<RecordedEvent> result;

@@ -6,6 +6,7 @@
 #include <zuvaluation/platform/widgets/CBaseWidget.h>
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 /// One event as a host panel received it.
@@ -32,6 +33,9 @@ public:
     const QVector<RecordedEvent>& events() const { return m_events; }
     /// The events with one id, oldest first.
     QVector<RecordedEvent> eventsWithId(int id) const;
+    /// Every event received as "id/p2/text", oldest first: what a test compares a host's view
+    /// with.
+    QStringList summary() const;
     /// How many events with this id were received.
     int count(int id) const { return eventsWithId(id).size(); }
     /// Forgets every event received.

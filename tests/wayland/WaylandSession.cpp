@@ -3,6 +3,8 @@
 
 #include "WaylandSession.h"
 
+#include "ChildProcess.h"
+
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
 
 #include <QApplication>
@@ -58,29 +60,8 @@ const char kConfig[] = "xwayland disable\n"
                        "focus_on_window_activation focus\n"
                        "for_window [title=\".*\"] floating enable\n";
 
-bool exited(pid_t pid)
-{
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, WNOHANG) == pid;
-}
-
-void terminate(pid_t& pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    int status = 0;
-    for (int i = 0; i < 300; ++i) {
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            pid = -1;
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    pid = -1;
-}
+using childprocess::exited;
+using childprocess::terminate;
 
 QString readLog(const QString& path)
 {

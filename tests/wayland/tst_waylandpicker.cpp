@@ -42,15 +42,6 @@ constexpr int kCandidates = 6;
 // condition holds.
 constexpr int kTimeout = 20000;
 
-/// How a host panel saw the picker: "id/p2/text" per event, oldest first.
-QStringList eventsOf(const RecordingPanel& panel)
-{
-    QStringList seen;
-    for (const RecordedEvent& e : panel.events())
-        seen << QStringLiteral("%1/%2/%3").arg(e.id).arg(e.p2).arg(e.text);
-    return seen;
-}
-
 QString choice(const QString& code)
 {
     return QStringLiteral("%1/1/%2").arg(zuvaluation::Event::DataItemChanged).arg(code);
@@ -232,7 +223,7 @@ void WaylandPickerTest::clickIntoThePickerAndType()
     QTRY_COMPARE_WITH_TIMEOUT(m_list->count(), 1, kTimeout);
     QCOMPARE(m_list->item(0)->text(), QStringLiteral("GPJSX"));
     settle();
-    QCOMPARE(eventsOf(*m_host), QStringList());
+    QCOMPARE(m_host->summary(), QStringList());
     QVERIFY(focusInPicker());
 }
 
@@ -246,7 +237,7 @@ void WaylandPickerTest::downAndReturnChoose()
     key("Return");
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
     QCOMPARE(line()->text(), kSzGp);
     QVERIFY(focusInPicker());
     QVERIFY(!m_list->isVisible());
@@ -260,7 +251,7 @@ void WaylandPickerTest::clickOnARowChooses()
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();
     // One event, the choice; the list did not open again and took no keyboard.
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
     QCOMPARE(m_picker->getItemCode(), kSzGp);
     QVERIFY(!m_picker->isInValid());
     QVERIFY(!m_list->isVisible());
@@ -272,7 +263,7 @@ void WaylandPickerTest::clickOnARowChooses()
     QTRY_VERIFY_WITH_TIMEOUT(m_list->isVisible(), kTimeout);
     settle();
     QVERIFY(focusInPicker());
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
 }
 
 void WaylandPickerTest::reopeningAFilledPicker_data()
@@ -306,7 +297,7 @@ void WaylandPickerTest::reopeningAFilledPicker()
     key("Return");
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();
-    QCOMPARE(eventsOf(*m_host), QStringList({choice(kSzGp), choice(kSzGp)}));
+    QCOMPARE(m_host->summary(), QStringList({choice(kSzGp), choice(kSzGp)}));
     QCOMPARE(m_picker->getItemCode(), kSzGp);
     QVERIFY(focusInPicker());
 }
@@ -319,7 +310,7 @@ void WaylandPickerTest::escapeClosesTheList()
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();
     QCOMPARE(line()->text(), QStringLiteral("gpjs"));
-    QCOMPARE(eventsOf(*m_host), QStringList());
+    QCOMPARE(m_host->summary(), QStringList());
     QVERIFY(focusInPicker());
     // The hidden list gave its surface back; the next one is a pop-up of the host again.
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->windowHandle(), kTimeout);
@@ -330,7 +321,7 @@ void WaylandPickerTest::escapeClosesTheList()
     QVERIFY(listIsPopupOfHost());
     key("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
-    QCOMPARE(eventsOf(*m_host), QStringList());
+    QCOMPARE(m_host->summary(), QStringList());
     QVERIFY(focusInPicker());
 }
 
@@ -360,7 +351,7 @@ void WaylandPickerTest::tabLeavesThePickerBothWays()
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(target), kTimeout);
     QVERIFY(!m_list->isVisible());
     settle();
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
     QCOMPARE(m_picker->getItemCode(), kSzGp);
     QCOMPARE(compositor::focusedTitle(), kTitle);
     // The keys now reach the field the focus moved to.
@@ -401,7 +392,7 @@ void WaylandPickerTest::clickOutsideClosesTheList()
     }
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();
-    QCOMPARE(eventsOf(*m_host), events);
+    QCOMPARE(m_host->summary(), events);
     if (!keepsFocus) {
         QVERIFY(compositor::focusedTitle().isEmpty());
         QVERIFY(!m_host->isActiveWindow());
@@ -415,7 +406,7 @@ void WaylandPickerTest::clickOutsideClosesTheList()
     QTRY_VERIFY_WITH_TIMEOUT(m_list->isVisible(), kTimeout);
     key("Escape");
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
-    QCOMPARE(eventsOf(*m_host), QStringList());
+    QCOMPARE(m_host->summary(), QStringList());
     QVERIFY(focusInPicker());
 }
 
@@ -429,13 +420,13 @@ void WaylandPickerTest::listFollowsTheMovedWindow()
     QTRY_COMPARE_WITH_TIMEOUT(compositor::windowRect(kTitle).topLeft(), QPoint(300, 200), kTimeout);
     settle();
     QVERIFY(m_list->isVisible());
-    QCOMPARE(eventsOf(*m_host), QStringList());
+    QCOMPARE(m_host->summary(), QStringList());
     QVERIFY(focusInPicker());
     // The list went with the window: its second row is under the edit at the new place.
     clickRow(1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
     QVERIFY(focusInPicker());
 }
 
@@ -455,7 +446,7 @@ void WaylandPickerTest::listFollowsTheEditMovedInItsWindow()
     clickRow(1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
     QVERIFY(focusInPicker());
 }
 
@@ -482,7 +473,7 @@ void WaylandPickerTest::listNearTheLowerEdge()
     clickRow(1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
     QVERIFY(focusInPicker());
 }
 
@@ -515,7 +506,7 @@ void WaylandPickerTest::listNearTheLowerEdgeOfAnotherScreen()
     clickRow(1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
     QVERIFY(focusInPicker());
 }
 
@@ -536,7 +527,7 @@ void WaylandPickerTest::listAtScaleTwo()
     clickRow(1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
     settle();
-    QCOMPARE(eventsOf(*m_host), QStringList{choice(kSzGp)});
+    QCOMPARE(m_host->summary(), QStringList{choice(kSzGp)});
     QVERIFY(focusInPicker());
 }
 

@@ -176,6 +176,19 @@ WaylandSession* session()
     return g_session;
 }
 
+void boundTeardown(int result)
+{
+    std::thread([result] {
+        std::this_thread::sleep_for(std::chrono::minutes(1));
+        std::fprintf(stderr,
+                     "the process did not end within a minute of its tests (%d): ending "
+                     "it with their result\n",
+                     result);
+        std::fflush(stderr);
+        _exit(result);
+    }).detach();
+}
+
 bool startSession(WaylandSession& s)
 {
     if (!s.start()) {

@@ -130,6 +130,12 @@ bool clickAt(const QWidget* widget, const QString& title, QPoint local = QPoint(
 /// cannot.
 bool startSession(WaylandSession& s);
 
+/// Bounds the process's teardown once the tests have run: Qt 5's wayland client was seen to
+/// hang at exit (once in several CI runs, its test cases passed), and a hang there must not turn
+/// a passed run into a time-out. If the process has not ended a minute after this call, it says
+/// so and ends with `result`.
+void boundTeardown(int result);
+
 } // namespace wayland
 
 /// The main of a Wayland test: starts the compositor before the application, so that the
@@ -148,5 +154,7 @@ bool startSession(WaylandSession& s);
         }                                                                                          \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+        const int result = QTest::qExec(&tc, argc, argv);                                          \
+        wayland::boundTeardown(result);                                                            \
+        return result;                                                                             \
     }

@@ -91,7 +91,7 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
     CTasksWaited made;
     for (size_t run = 1; run < runs; ++run)
         made.tasks.push_back(runInBackground([&entries, run] { entries.construct(run); }));
-    CLoadSorter sorter(entries, runs);
+    CLoadSorter sorter(entries, runs, previous.digest != nullptr);
     for (size_t run = 0; run < runs; ++run) {
         if (run == 0)
             entries.construct(0);
@@ -107,34 +107,22 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
             CLoadEntry& entry = entries[i];
             entry.code = WQ::sToQs(code(*record));
             entry.name = name ? WQ::sToQs(name(*record)) : entry.code;
+            entry.idCode = entry.code;
             entry.id = record->getId();
             entry.valid = true;
         }
         sorter.collected(begin, end);
     }
-    // Only a load that replaces another needs the digest. Records that differ from the last
-    // load's (almost always) skip the comparison of maps.
+    // Only a load that replaces another needs the digest, taken on the workers beside the read.
+    // Records that differ from the last load's (almost always) skip the comparison of maps.
     bool sameDigest = false;
-    if (previous.digest && previous.names && !previous.names->isEmpty()) {
-        const quint64 digest = digestOfEntries(entries);
-        sameDigest = *previous.digest == digest;
+    if (previous.digest) {
+        const quint64 digest = sorter.digest();
+        sameDigest = previous.names && !previous.names->isEmpty() && *previous.digest == digest;
         *previous.digest = digest;
-    } else if (previous.digest && count >= kBackgroundMinimum) {
-        // No maps to keep: the digest, for the next load, is taken on a worker beside the fill.
-        quint64 digest = 0;
-        CTasksWaited digesting;
-        digesting.tasks.push_back(
-            runInBackground([&entries, &digest] { digest = digestOfEntries(entries); }));
-        insertAll(entries, sorter, names, ids, previous, false);
-        digesting.tasks.front().wait();
-        *previous.digest = digest;
-        releaseLarge(entries);
-        return;
-    } else if (previous.digest) {
-        *previous.digest = digestOfEntries(entries);
     }
     insertAll(entries, sorter, names, ids, previous, sameDigest);
-    // The entries share every string with the maps; only the vector itself is left to free.
+    // What the maps did not take over from the entries goes elsewhere.
     releaseLarge(entries);
 }
 

@@ -28,6 +28,9 @@ struct CKey
     quint64 next; ///< units 4-7 the same way
     std::u16string_view code;
     int index;
+    /// The key after it in code order has the same code: this one is not the last of its code.
+    /// Set once the keys are sorted, so that walking the keys compares no code.
+    bool repeated = false;
 };
 
 quint64 pack(std::u16string_view view, size_t from)
@@ -116,14 +119,12 @@ using CKeyRuns = std::vector<std::vector<CKey>>;
 template <class F>
 bool forEachLast(const CKeyRuns& runs, const F& f)
 {
-    const CKey* pending = nullptr;
     for (const std::vector<CKey>& run : runs)
         for (const CKey& key : run) {
-            if (pending && !sameCode(*pending, key) && !f(*pending))
+            if (!key.repeated && !f(key))
                 return false;
-            pending = &key;
         }
-    return !pending || f(*pending);
+    return true;
 }
 
 size_t keyCount(const CKeyRuns& runs)
@@ -181,19 +182,15 @@ public:
     explicit CLastKeys(const CKeyRuns& runs)
         : m_runs(runs)
     {
-        m_pending = step();
     }
 
     /// The next one; there must be one.
     const CKey& next()
     {
-        const CKey* last = m_pending;
-        for (;;) {
-            m_pending = step();
-            if (!m_pending || !sameCode(*m_pending, *last))
-                return *last;
-            last = m_pending;
-        }
+        const CKey* key = step();
+        while (key->repeated)
+            key = step();
+        return *key;
     }
 
 private:
@@ -209,22 +206,32 @@ private:
     const CKeyRuns& m_runs;
     size_t m_run = 0;
     size_t m_pos = 0;
-    const CKey* m_pending = nullptr;
 };
 
-/// The neighbours of the same code in `run` that involve a key of [begin, end).
-size_t repeatsAround(const std::vector<CKey>& run, size_t begin, size_t end)
+/// Marks the keys of [begin, end) of a sorted run that the next key repeats; returns how many.
+size_t markRepeats(std::vector<CKey>& run, size_t begin, size_t end)
 {
     size_t count = 0;
-    for (size_t k = std::max<size_t>(begin, 1); k < std::min(end + 1, run.size()); ++k)
-        count += sameCode(run[k - 1], run[k]) ? 1 : 0;
+    for (size_t k = begin; k < std::min(end, run.size()); ++k) {
+        run[k].repeated = k + 1 < run.size() && sameCode(run[k], run[k + 1]);
+        count += run[k].repeated ? 1 : 0;
+    }
     return count;
 }
 
-/// The neighbours of the same code in a sorted run: its keys less its codes.
-size_t repeatsIn(const std::vector<CKey>& run)
+/// The keys of [begin, end) marked as repeated by the next one.
+size_t repeatsMarked(const std::vector<CKey>& run, size_t begin, size_t end)
 {
-    return repeatsAround(run, 0, run.size());
+    size_t count = 0;
+    for (size_t k = begin; k < std::min(end, run.size()); ++k)
+        count += run[k].repeated ? 1 : 0;
+    return count;
+}
+
+/// Marks the repeated keys of a sorted run; returns how many (its keys less its codes).
+size_t repeatsIn(std::vector<CKey>& run)
+{
+    return markRepeats(run, 0, run.size());
 }
 
 /// Puts the sorted runs `a` and `b`, which follow each other, in order by merging only the keys
@@ -242,16 +249,18 @@ bool mendSeam(std::vector<CKey>& a, std::vector<CKey>& b, size_t& repeatsA, size
     const size_t tail = a.size() - i;
     if ((tail + j) * 8 > a.size() + b.size())
         return false;
-    repeatsA -= repeatsAround(a, i, a.size());
-    repeatsB -= repeatsAround(b, 0, j);
+    // The marks that change: a's from the key before the overlap on, b's up to its end.
+    const size_t fromA = i > 0 ? i - 1 : 0;
+    repeatsA -= repeatsMarked(a, fromA, a.size());
+    repeatsB -= repeatsMarked(b, 0, j);
     std::vector<CKey> overlap(tail + j);
     std::merge(a.begin() + static_cast<std::ptrdiff_t>(i), a.end(), b.begin(),
                b.begin() + static_cast<std::ptrdiff_t>(j), overlap.begin(), before);
     std::copy(overlap.begin(), overlap.begin() + static_cast<std::ptrdiff_t>(tail),
               a.begin() + static_cast<std::ptrdiff_t>(i));
     std::copy(overlap.begin() + static_cast<std::ptrdiff_t>(tail), overlap.end(), b.begin());
-    repeatsA += repeatsAround(a, i, a.size());
-    repeatsB += repeatsAround(b, 0, j);
+    repeatsA += markRepeats(a, fromA, a.size());
+    repeatsB += markRepeats(b, 0, j);
     return true;
 }
 
@@ -397,8 +406,10 @@ struct CLoadSorter::Private
         count = 0;
         for (size_t r = 0; r < runs.size(); ++r) {
             count += runs[r].size() - repeats[r];
-            if (r > 0 && sameCode(runs[r - 1].back(), runs[r].front()))
+            if (r > 0 && sameCode(runs[r - 1].back(), runs[r].front())) {
+                runs[r - 1].back().repeated = true;
                 --count;
+            }
         }
         return std::move(runs);
     }

@@ -53,6 +53,38 @@ void releaseLarge(Container& container)
         container.clear();
 }
 
+/// The entries of loads not yet given back, GUI thread only: they go with the maps that the
+/// load replaced (releaseWithEntries).
+std::vector<CLoadEntries>& entriesToRelease()
+{
+    static std::vector<CLoadEntries> entries;
+    return entries;
+}
+
+/// Empties the maps and gives back the loads' entries kept for them, a large lot on a worker in
+/// one task: the entries' block, freed last, is large enough to make the heap gather the many
+/// small blocks freed before it there, on the worker, instead of in the next load's first
+/// large allocation on this thread.
+void releaseWithEntries(QMap<QString, QString>& names, QMap<QString, long long>& ids)
+{
+    // Members go in the reverse order: the maps, then the entries.
+    struct CLeftovers
+    {
+        std::vector<CLoadEntries> entries;
+        QMap<QString, QString> names;
+        QMap<QString, long long> ids;
+    };
+    std::vector<CLoadEntries> entries = std::exchange(entriesToRelease(), {});
+    if (entries.empty()
+        && static_cast<size_t>(std::max(names.size(), ids.size())) < kBackgroundMinimum) {
+        names.clear();
+        ids.clear();
+        return;
+    }
+    releaseInBackground(
+        CLeftovers{std::move(entries), std::exchange(names, {}), std::exchange(ids, {})});
+}
+
 template <class Record>
 void appendAll(std::vector<boost::shared_ptr<Record>>& records,
                std::vector<hhservice::IDataPtr>& into)
@@ -122,8 +154,9 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
         *previous.digest = digest;
     }
     insertAll(entries, sorter, names, ids, previous, sameDigest);
-    // What the maps did not take over from the entries goes elsewhere.
-    releaseLarge(entries);
+    // What the maps did not take over from the entries goes with the maps this load replaces.
+    if (count >= kBackgroundMinimum)
+        entriesToRelease().push_back(std::move(entries));
 }
 
 template <class Record>
@@ -234,8 +267,7 @@ void CDataItemLineEdit::updateData()
     const bool hostServed = m_nDataType != kClearTable && m_nDataType != kClearTableField
                             && m_nDataType != kClearDesTable;
     takeRecords(std::move(result), &lastNames, &lastIds, hostServed);
-    releaseLarge(lastNames);
-    releaseLarge(lastIds);
+    releaseWithEntries(lastNames, lastIds);
     // The host's records are let go here: they may be the last holders, and a record's
     // destructor is the host's, to run on the thread the host expects.
     lastRecords.clear();
@@ -252,6 +284,9 @@ void CDataItemLineEdit::setRecords(const std::vector<hhservice::IDataPtr>& recor
         return;
     // A host may hand in the very vector getAllItemDatas returned; copy before replacing.
     takeRecords(records);
+    QMap<QString, QString> noNames;
+    QMap<QString, long long> noIds;
+    releaseWithEntries(noNames, noIds);
 }
 
 bool CDataItemLineEdit::isRecordRequest() const

@@ -4,6 +4,7 @@
 #include "LoadMaps.h"
 
 #include "BackgroundWork.h"
+#include "LoadKeys.h"
 #include "OrderedMapFill.h"
 
 #include <QHash>
@@ -16,42 +17,6 @@
 namespace zuvaluation {
 
 namespace {
-
-/// An entry's code as a sort key. The keys are compared as UTF-16 code units, as QString's
-/// operator< does, through views kept beside the indices: a comparison then reads no entry and
-/// calls nothing. The first eight units, packed, decide most comparisons in one or two steps;
-/// codes of one client share long prefixes, which a unit-by-unit comparison reads again every
-/// time. Among equal codes the record order decides, so the last record comes last.
-struct CKey
-{
-    quint64 head; ///< units 0-3, the first one highest, missing ones 0
-    quint64 next; ///< units 4-7 the same way
-    std::u16string_view code;
-    int index;
-    /// The key after it in code order has the same code: this one is not the last of its code.
-    /// Set once the keys are sorted, so that walking the keys compares no code.
-    bool repeated = false;
-};
-
-quint64 pack(std::u16string_view view, size_t from)
-{
-    quint64 packed = 0;
-    for (size_t u = from; u < from + 4; ++u)
-        packed = (packed << 16) | (u < view.size() ? view[u] : 0);
-    return packed;
-}
-
-// A missing unit packs as 0, below or equal to any unit, so the packed units order as the
-// codes do, and equal ones leave the decision to the whole codes.
-bool before(const CKey& a, const CKey& b)
-{
-    if (a.head != b.head)
-        return a.head < b.head;
-    if (a.next != b.next)
-        return a.next < b.next;
-    const int order = a.code.compare(b.code);
-    return order != 0 ? order < 0 : a.index < b.index;
-}
 
 /// The digest of entries [begin, end): every field the maps take, and each entry's place. A sum,
 /// so that the digests of parts add up to the whole's.
@@ -72,67 +37,6 @@ quint64 digestOf(const CLoadEntries& entries, size_t begin, size_t end)
         sum += h ^ (h >> 31);
     }
     return sum;
-}
-
-/// Whether the two keys are of the same code; the packed units tell most codes apart.
-bool sameCode(const CKey& a, const CKey& b)
-{
-    return a.head == b.head && a.next == b.next && a.code == b.code;
-}
-
-/// The keys of the valid entries of [begin, end), in code order.
-std::vector<CKey> sortedKeys(const CLoadEntries& entries, size_t begin, size_t end)
-{
-    std::vector<CKey> keys;
-    keys.reserve(end - begin);
-    for (size_t i = begin; i < end; ++i) {
-        if (!entries[i].valid)
-            continue;
-        const QString& code = entries[i].code;
-        const std::u16string_view view(reinterpret_cast<const char16_t*>(code.utf16()),
-                                       static_cast<size_t>(code.size()));
-        keys.push_back({pack(view, 0), pack(view, 4), view, static_cast<int>(i)});
-    }
-    // Records often come in code order already.
-    if (!std::is_sorted(keys.begin(), keys.end(), before))
-        std::sort(keys.begin(), keys.end(), before);
-    return keys;
-}
-
-/// One sorted run of keys of two.
-std::vector<CKey> merged(std::vector<CKey> first, std::vector<CKey> second)
-{
-    if (first.empty() || second.empty() || before(first.back(), second.front())) {
-        first.insert(first.end(), second.begin(), second.end());
-        return first;
-    }
-    std::vector<CKey> both(first.size() + second.size());
-    std::merge(first.begin(), first.end(), second.begin(), second.end(), both.begin(), before);
-    return both;
-}
-
-/// Sorted runs of keys, each run's keys before the next run's: together, all keys in order.
-using CKeyRuns = std::vector<std::vector<CKey>>;
-
-/// Calls `f(key)` for the last key of each code (a later record with the same code wins), in
-/// code order, while it returns true; false when it stopped early.
-template <class F>
-bool forEachLast(const CKeyRuns& runs, const F& f)
-{
-    for (const std::vector<CKey>& run : runs)
-        for (const CKey& key : run) {
-            if (!key.repeated && !f(key))
-                return false;
-        }
-    return true;
-}
-
-size_t keyCount(const CKeyRuns& runs)
-{
-    size_t count = 0;
-    for (const std::vector<CKey>& run : runs)
-        count += run.size();
-    return count;
 }
 
 /// Whether the entries, through their sorted keys, give exactly `map` of the last load, in
@@ -172,96 +76,6 @@ bool givesPrevious(const CLoadEntries& entries, const CKeyRuns& keys, const CPre
         },
         keyCount(keys));
     return sameNames && sameIds;
-}
-
-/// The last key of each code (a later record with the same code wins), one after the other in
-/// code order.
-class CLastKeys
-{
-public:
-    explicit CLastKeys(const CKeyRuns& runs)
-        : m_runs(runs)
-    {
-    }
-
-    /// The next one; there must be one.
-    const CKey& next()
-    {
-        const CKey* key = step();
-        while (key->repeated)
-            key = step();
-        return *key;
-    }
-
-private:
-    const CKey* step()
-    {
-        while (m_run < m_runs.size() && m_pos == m_runs[m_run].size()) {
-            ++m_run;
-            m_pos = 0;
-        }
-        return m_run < m_runs.size() ? &m_runs[m_run][m_pos++] : nullptr;
-    }
-
-    const CKeyRuns& m_runs;
-    size_t m_run = 0;
-    size_t m_pos = 0;
-};
-
-/// Marks the keys of [begin, end) of a sorted run that the next key repeats; returns how many.
-size_t markRepeats(std::vector<CKey>& run, size_t begin, size_t end)
-{
-    size_t count = 0;
-    for (size_t k = begin; k < std::min(end, run.size()); ++k) {
-        run[k].repeated = k + 1 < run.size() && sameCode(run[k], run[k + 1]);
-        count += run[k].repeated ? 1 : 0;
-    }
-    return count;
-}
-
-/// The keys of [begin, end) marked as repeated by the next one.
-size_t repeatsMarked(const std::vector<CKey>& run, size_t begin, size_t end)
-{
-    size_t count = 0;
-    for (size_t k = begin; k < std::min(end, run.size()); ++k)
-        count += run[k].repeated ? 1 : 0;
-    return count;
-}
-
-/// Marks the repeated keys of a sorted run; returns how many (its keys less its codes).
-size_t repeatsIn(std::vector<CKey>& run)
-{
-    return markRepeats(run, 0, run.size());
-}
-
-/// Puts the sorted runs `a` and `b`, which follow each other, in order by merging only the keys
-/// where they overlap, as records that are nearly in code order give; `repeatsA` and `repeatsB`
-/// follow. False, with nothing changed, when the overlap is too large for that to pay.
-bool mendSeam(std::vector<CKey>& a, std::vector<CKey>& b, size_t& repeatsA, size_t& repeatsB)
-{
-    if (before(a.back(), b.front()))
-        return true;
-    // a[i..] come after b's first key, b[..j) before a's last one; the rest is in place.
-    const size_t i =
-        static_cast<size_t>(std::upper_bound(a.begin(), a.end(), b.front(), before) - a.begin());
-    const size_t j =
-        static_cast<size_t>(std::lower_bound(b.begin(), b.end(), a.back(), before) - b.begin());
-    const size_t tail = a.size() - i;
-    if ((tail + j) * 8 > a.size() + b.size())
-        return false;
-    // The marks that change: a's from the key before the overlap on, b's up to its end.
-    const size_t fromA = i > 0 ? i - 1 : 0;
-    repeatsA -= repeatsMarked(a, fromA, a.size());
-    repeatsB -= repeatsMarked(b, 0, j);
-    std::vector<CKey> overlap(tail + j);
-    std::merge(a.begin() + static_cast<std::ptrdiff_t>(i), a.end(), b.begin(),
-               b.begin() + static_cast<std::ptrdiff_t>(j), overlap.begin(), before);
-    std::copy(overlap.begin(), overlap.begin() + static_cast<std::ptrdiff_t>(tail),
-              a.begin() + static_cast<std::ptrdiff_t>(i));
-    std::copy(overlap.begin() + static_cast<std::ptrdiff_t>(tail), overlap.end(), b.begin());
-    repeatsA += markRepeats(a, fromA, a.size());
-    repeatsB += markRepeats(b, 0, j);
-    return true;
 }
 
 /// Empty maps are built whole from the keys in order, each by its own thread for large loads.

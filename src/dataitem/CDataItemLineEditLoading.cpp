@@ -53,6 +53,38 @@ void releaseLarge(Container& container)
         container.clear();
 }
 
+/// The entries of loads not yet given back, GUI thread only: they go with the maps that the
+/// load replaced (releaseWithEntries).
+std::vector<CLoadEntries>& entriesToRelease()
+{
+    static std::vector<CLoadEntries> entries;
+    return entries;
+}
+
+/// Empties the maps and gives back the loads' entries kept for them, a large lot on a worker in
+/// one task: the entries' block, freed last, is large enough to make the heap gather the many
+/// small blocks freed before it there, on the worker, instead of in the next load's first
+/// large allocation on this thread.
+void releaseWithEntries(QMap<QString, QString>& names, QMap<QString, long long>& ids)
+{
+    // Members go in the reverse order: the maps, then the entries.
+    struct CLeftovers
+    {
+        std::vector<CLoadEntries> entries;
+        QMap<QString, QString> names;
+        QMap<QString, long long> ids;
+    };
+    std::vector<CLoadEntries> entries = std::exchange(entriesToRelease(), {});
+    if (entries.empty()
+        && static_cast<size_t>(std::max(names.size(), ids.size())) < kBackgroundMinimum) {
+        names.clear();
+        ids.clear();
+        return;
+    }
+    releaseInBackground(
+        CLeftovers{std::move(entries), std::exchange(names, {}), std::exchange(ids, {})});
+}
+
 template <class Record>
 void appendAll(std::vector<boost::shared_ptr<Record>>& records,
                std::vector<hhservice::IDataPtr>& into)
@@ -91,7 +123,7 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
     CTasksWaited made;
     for (size_t run = 1; run < runs; ++run)
         made.tasks.push_back(runInBackground([&entries, run] { entries.construct(run); }));
-    CLoadSorter sorter(entries, runs);
+    CLoadSorter sorter(entries, runs, previous.digest != nullptr);
     for (size_t run = 0; run < runs; ++run) {
         if (run == 0)
             entries.construct(0);
@@ -107,35 +139,24 @@ void collect(const std::vector<hhservice::IDataPtr>& records, Text code, Text na
             CLoadEntry& entry = entries[i];
             entry.code = WQ::sToQs(code(*record));
             entry.name = name ? WQ::sToQs(name(*record)) : entry.code;
+            entry.idCode = entry.code;
             entry.id = record->getId();
             entry.valid = true;
         }
         sorter.collected(begin, end);
     }
-    // Only a load that replaces another needs the digest. Records that differ from the last
-    // load's (almost always) skip the comparison of maps.
+    // Only a load that replaces another needs the digest, taken on the workers beside the read.
+    // Records that differ from the last load's (almost always) skip the comparison of maps.
     bool sameDigest = false;
-    if (previous.digest && previous.names && !previous.names->isEmpty()) {
-        const quint64 digest = digestOfEntries(entries);
-        sameDigest = *previous.digest == digest;
+    if (previous.digest) {
+        const quint64 digest = sorter.digest();
+        sameDigest = previous.names && !previous.names->isEmpty() && *previous.digest == digest;
         *previous.digest = digest;
-    } else if (previous.digest && count >= kBackgroundMinimum) {
-        // No maps to keep: the digest, for the next load, is taken on a worker beside the fill.
-        quint64 digest = 0;
-        CTasksWaited digesting;
-        digesting.tasks.push_back(
-            runInBackground([&entries, &digest] { digest = digestOfEntries(entries); }));
-        insertAll(entries, sorter, names, ids, previous, false);
-        digesting.tasks.front().wait();
-        *previous.digest = digest;
-        releaseLarge(entries);
-        return;
-    } else if (previous.digest) {
-        *previous.digest = digestOfEntries(entries);
     }
     insertAll(entries, sorter, names, ids, previous, sameDigest);
-    // The entries share every string with the maps; only the vector itself is left to free.
-    releaseLarge(entries);
+    // What the maps did not take over from the entries goes with the maps this load replaces.
+    if (count >= kBackgroundMinimum)
+        entriesToRelease().push_back(std::move(entries));
 }
 
 template <class Record>
@@ -246,8 +267,7 @@ void CDataItemLineEdit::updateData()
     const bool hostServed = m_nDataType != kClearTable && m_nDataType != kClearTableField
                             && m_nDataType != kClearDesTable;
     takeRecords(std::move(result), &lastNames, &lastIds, hostServed);
-    releaseLarge(lastNames);
-    releaseLarge(lastIds);
+    releaseWithEntries(lastNames, lastIds);
     // The host's records are let go here: they may be the last holders, and a record's
     // destructor is the host's, to run on the thread the host expects.
     lastRecords.clear();
@@ -264,6 +284,9 @@ void CDataItemLineEdit::setRecords(const std::vector<hhservice::IDataPtr>& recor
         return;
     // A host may hand in the very vector getAllItemDatas returned; copy before replacing.
     takeRecords(records);
+    QMap<QString, QString> noNames;
+    QMap<QString, long long> noIds;
+    releaseWithEntries(noNames, noIds);
 }
 
 bool CDataItemLineEdit::isRecordRequest() const

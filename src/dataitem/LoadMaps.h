@@ -20,6 +20,9 @@ struct CLoadEntry
 {
     QString code;
     QString name;
+    /// The code again, made while the string is fresh: the maps take their keys over from the
+    /// entry instead of touching every string once more.
+    QString idCode;
     long long id = 0;
     bool valid = false; ///< false: the record is of another class and is left out
 };
@@ -47,8 +50,15 @@ public:
     size_t size() const { return m_count; }
     /// The number of runs.
     size_t runs() const { return m_runs; }
-    /// The first entry of `run` (runs() for the end).
-    size_t runBegin(size_t run) const { return m_count * run / m_runs; }
+    /// The first entry of `run` (runs() for the end). Each run is half the one before: what is
+    /// done with a run on a worker once it is read (about as long as its reading) ends while the
+    /// smaller ones after it are read, and only the last, small one is waited for.
+    size_t runBegin(size_t run) const
+    {
+        const size_t whole = (size_t(1) << m_runs) - 1;
+        return run >= m_runs ? m_count
+                             : m_count * (whole + 1 - (size_t(1) << (m_runs - run))) / whole;
+    }
     /// Constructs the entries of `run`, once, before any of them is used; different runs may
     /// be constructed on different threads at the same time.
     void construct(size_t run);
@@ -77,26 +87,26 @@ struct CPreviousLoad
     quint64* digest = nullptr;
 };
 
-/// The digest of the entries: every field the maps take, and each entry's place.
-quint64 digestOfEntries(const CLoadEntries& entries);
-
 /// Sorts the codes of a load while its entries are still being collected: each finished run of
 /// entries is sorted on a worker while the caller collects the next.
 class CLoadSorter
 {
 public:
     /// A sorter of `entries`, which stays in place and unchanged where collected, for about
-    /// `runs` calls of collected().
-    CLoadSorter(const CLoadEntries& entries, size_t runs);
+    /// `runs` calls of collected(); with `digest`, it takes the entries' digest beside.
+    CLoadSorter(const CLoadEntries& entries, size_t runs, bool digest);
     /// Ends the sorts still running (they read the entries).
     ~CLoadSorter();
     CLoadSorter(const CLoadSorter&) = delete;
     CLoadSorter& operator=(const CLoadSorter&) = delete;
     /// Entries [begin, end) are complete; their codes are sorted meanwhile.
     void collected(size_t begin, size_t end);
+    /// The digest of the entries collected: every field the maps take, and each entry's place.
+    /// Equal records in the same order give the same digest.
+    quint64 digest();
 
 private:
-    friend void insertAll(const CLoadEntries&, CLoadSorter&, QMap<QString, QString>&,
+    friend void insertAll(CLoadEntries&, CLoadSorter&, QMap<QString, QString>&,
                           QMap<QString, long long>&, const CPreviousLoad&, bool);
     struct Private;
     std::unique_ptr<Private> d;
@@ -105,8 +115,9 @@ private:
 /// Puts the entries, every one of them given to `sorter`, into the maps; among entries with the
 /// same code the last one wins, in both maps, as if they had been inserted one after the other.
 /// Empty maps whose entries give exactly the previous load's maps (`sameDigest`) take those
-/// instead.
-void insertAll(const CLoadEntries& entries, CLoadSorter& sorter, QMap<QString, QString>& names,
+/// instead. Empty maps may take the strings over from the entries, which are then only to be
+/// destroyed.
+void insertAll(CLoadEntries& entries, CLoadSorter& sorter, QMap<QString, QString>& names,
                QMap<QString, long long>& ids, const CPreviousLoad& previous, bool sameDigest);
 
 } // namespace zuvaluation

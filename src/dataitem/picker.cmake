@@ -8,5 +8,8 @@ target_sources(zuvaluation_objects PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CDataItemLineEditLoading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LoadMaps.h
   ${CMAKE_CURRENT_LIST_DIR}/LoadMaps.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoadKeys.h
+  ${CMAKE_CURRENT_LIST_DIR}/LoadKeys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OrderedMapFill.h
   ${CMAKE_CURRENT_LIST_DIR}/CDataItemLineEditSelection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HostLogger.h ${CMAKE_CURRENT_LIST_DIR}/HostLogger.cpp)

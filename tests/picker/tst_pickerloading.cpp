@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void hostServedReloadClearsTheCodeUnlessGivenAgain();
     void customTexts();
     void directHandOverAddsToTheMaps();
+    void largeLoadsKeepTheLastRecordOfEachCode_data();
     void largeLoadsKeepTheLastRecordOfEachCode();
     void reloadSeesEveryChange_data();
     void reloadSeesEveryChange();
@@ -332,22 +334,37 @@ void TestPickerLoading::directHandOverAddsToTheMaps()
     QCOMPARE(static_cast<long long>(edit.getAllItemDatas().front()->getId()), 7LL);
 }
 
+void TestPickerLoading::largeLoadsKeepTheLastRecordOfEachCode_data()
+{
+    QTest::addColumn<int>("order");
+    // Shuffled records are merged whole; records nearly in code order, as a client's tables
+    // come, overlap only where one slice of the load ends and the next begins.
+    QTest::newRow("shuffled") << 0;
+    QTest::newRow("nearly in code order") << 1;
+    QTest::newRow("in code order, each code twice") << 2;
+}
+
 void TestPickerLoading::largeLoadsKeepTheLastRecordOfEachCode()
 {
     // Large enough that the records are read, sorted and put in the maps side by side on
-    // several threads: shuffled, with repeated codes whose last record must win and records of
-    // another class that must be left out, then a second load handed in on top of the first.
+    // several threads, with repeated codes whose last record must win and records of another
+    // class that must be left out, then a second load handed in on top of the first.
+    QFETCH(int, order);
     QRandomGenerator random(20261224);
-    const auto batch = [&random](long long firstId, int count) {
+    const auto batch = [&random, order](long long firstId, int count) {
         std::vector<IDataPtr> records;
         for (int i = 0; i < count; ++i) {
+            const int shuffled = int(random.bounded(30000));
+            const int nearly = (i + int(random.bounded(64))) / 2;
+            const int number = order == 0 ? shuffled : order == 1 ? nearly : i / 2;
             // Codes share long prefixes and differ late, as one client's do.
-            const std::string code = "QS_SHARED_PREFIX_" + std::to_string(random.bounded(30000));
+            char code[64];
+            std::snprintf(code, sizeof code, "QS_SHARED_PREFIX_%06d", number);
             const std::string name = "名称" + std::to_string(firstId + i);
             if (i % 97 == 0)
-                records.push_back(table(firstId + i, code.c_str()));
+                records.push_back(table(firstId + i, code));
             else
-                records.push_back(config(firstId + i, code.c_str(), name.c_str()));
+                records.push_back(config(firstId + i, code, name.c_str()));
         }
         return records;
     };

@@ -169,6 +169,8 @@ void DesktopWizardListTest::chosenCodeOpensInViewAmongAllRows()
     key(XK_Return);
     QTRY_COMPARE_WITH_TIMEOUT(m_picker->getItemCode(), codeOf(12345), kTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
+    // The hidden list gave its window back: the rows below are clicked in a new one.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->windowHandle(), kTimeout);
 
     // Alt+Down opens every candidate with the chosen one current, in view at once.
     key(XK_Down, {XK_Alt_L});

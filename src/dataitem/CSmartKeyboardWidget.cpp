@@ -275,6 +275,20 @@ void CSmartKeyboardWidget::showEvent(QShowEvent* event)
 void CSmartKeyboardWidget::hideEvent(QHideEvent* event)
 {
     ISmartKeyboardWidget::hideEvent(event);
+    // A hidden window keeps its native window, and every native window is one of the
+    // application's windows to a screen reader, shown or not. The window goes once the hide is
+    // over (not inside it: the hide goes on after this event); the next show makes a new one
+    // with the same flags, and on Wayland the transient parent is set anew before each first
+    // show anyway. A remap shows the list again before the release runs.
+    if (isRemapping())
+        return;
+    QMetaObject::invokeMethod(this, &CSmartKeyboardWidget::releaseWindow, Qt::QueuedConnection);
+}
+
+void CSmartKeyboardWidget::releaseWindow()
+{
+    if (!isVisible() && testAttribute(Qt::WA_WState_Created))
+        destroy();
 }
 
 } // namespace zuvaluation

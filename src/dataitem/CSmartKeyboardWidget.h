@@ -77,6 +77,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    /// Gives back the native window of a list that is still hidden.
+    void releaseWindow();
     /// Makes the edit's window the list's transient parent (Wayland places the list by it).
     void attachToEditWindow();
     void refill(const QString& qsText, bool bShowAll);

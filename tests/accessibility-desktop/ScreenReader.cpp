@@ -349,6 +349,22 @@ QPoint ScreenReader::centreOf(AtspiAccessible* object)
     return centre;
 }
 
+QStringList ScreenReader::windows(AtspiAccessible* application)
+{
+    const Asking asking;
+    QStringList names;
+    const int count = application ? atspi_accessible_get_child_count(application, nullptr) : 0;
+    for (int i = 0; i < count; ++i) {
+        AtspiAccessible* window = atspi_accessible_get_child_at_index(application, i, nullptr);
+        if (!window)
+            continue;
+        const Heard h = read(window);
+        names << h.role + QLatin1Char(':') + h.name;
+        g_object_unref(window);
+    }
+    return names;
+}
+
 QStringList ScreenReader::showingWindows(AtspiAccessible* application)
 {
     const Asking asking;

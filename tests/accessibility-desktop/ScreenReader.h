@@ -93,6 +93,8 @@ public:
     static QPoint centreOf(AtspiAccessible* object);
     /// The top-level windows of `application` that say they are showing, by name.
     static QStringList showingWindows(AtspiAccessible* application);
+    /// Every top-level child of `application`, showing or not, as "role:name".
+    static QStringList windows(AtspiAccessible* application);
 
 private:
     /// An event that came while the reader was already asking something (libatspi runs the

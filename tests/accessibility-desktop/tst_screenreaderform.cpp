@@ -120,12 +120,37 @@ private Q_SLOTS:
         QVERIFY2(lastFocus(reader).name.startsWith(QLatin1String("QS0")),
                  qPrintable(lastFocus(reader).name));
 
-        desktop::user::key(XK_Escape);
-        QTRY_COMPARE_WITH_TIMEOUT(scene.ask(QStringLiteral("list")), QStringLiteral("hidden"),
-                                  30000);
-        QVERIFY2(ScreenReader::waitFor(
-                     [&] { return ScreenReader::showingWindows(app).size() == 1; }),
-                 qPrintable(ScreenReader::showingWindows(app).join(QStringLiteral(", "))));
+        const auto listed = [app] {
+            for (const QString& w : ScreenReader::windows(app))
+                if (w.startsWith(QLatin1String("list:")))
+                    return true;
+            return false;
+        };
+        const auto windows = [app] {
+            return ScreenReader::windows(app).join(QStringLiteral(", "));
+        };
+        QVERIFY2(listed(), qPrintable(windows()));
+
+        // A hidden list is not showing, and is no window of the application either, however
+        // often it has been shown.
+        for (int round = 0; round < 2; ++round) {
+            desktop::user::key(XK_Escape);
+            QTRY_COMPARE_WITH_TIMEOUT(scene.ask(QStringLiteral("list")), QStringLiteral("hidden"),
+                                      30000);
+            QVERIFY2(ScreenReader::waitFor(
+                         [&] { return ScreenReader::showingWindows(app).size() == 1; }),
+                     qPrintable(ScreenReader::showingWindows(app).join(QStringLiteral(", "))));
+            QVERIFY2(ScreenReader::waitFor([&] { return ScreenReader::windows(app).size() == 1; }),
+                     qPrintable(windows()));
+            if (round == 1)
+                break;
+            desktop::user::type(QStringLiteral("1"));
+            QTRY_COMPARE_WITH_TIMEOUT(scene.ask(QStringLiteral("list")), QStringLiteral("shown"),
+                                      30000);
+            QVERIFY2(ScreenReader::waitFor(listed), qPrintable(windows()));
+            QVERIFY2(ScreenReader::waitFor([&] { return ScreenReader::windows(app).size() == 2; }),
+                     qPrintable(windows()));
+        }
     }
 
     // The typing tip is told as a tool tip that shows, with its message, and the message of a

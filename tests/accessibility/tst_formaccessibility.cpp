@@ -131,6 +131,50 @@ private Q_SLOTS:
         QTRY_VERIFY(list->isVisible());
     }
 
+    // The application's windows, as a screen reader asks for them, hold the list only while
+    // it shows: a hidden one is no window of the application, however often it has shown.
+    void aHiddenListIsNoWindowOfTheApplication()
+    {
+        QWidget panel;
+        auto* picker = new CDataItemLineEdit(1, 0, "", &panel, QString());
+        picker->setCustomDatas({QStringLiteral("QS01"), QStringLiteral("QS02")});
+        auto* form = new QFormLayout(&panel);
+        form->addRow(QStringLiteral("清算配置"), picker);
+        QWidget* list = picker->findChild<QWidget*>(QStringLiteral("keyboardWidget"));
+        QVERIFY(list);
+        panel.show();
+        QApplication::setActiveWindow(&panel);
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QAccessibleInterface* app = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(app);
+        const auto windows = [app] {
+            QList<QObject*> objects;
+            for (int i = 0; i < app->childCount(); ++i)
+                if (QAccessibleInterface* child = app->child(i))
+                    objects << child->object();
+            return objects;
+        };
+        QVERIFY(!windows().contains(list));
+        for (int round = 0; round < 2; ++round) {
+            QTest::mouseClick(picker->getLineEdit(), Qt::LeftButton);
+            QTRY_VERIFY(list->isVisible());
+            QVERIFY(windows().contains(list));
+            QVERIFY(windows().contains(&panel));
+            QTest::keyClick(picker->getLineEdit(), Qt::Key_Escape);
+            QVERIFY(!list->isVisible());
+            QTRY_VERIFY(!windows().contains(list));
+            QVERIFY(windows().contains(&panel));
+            QVERIFY(QAccessible::queryAccessibleInterface(list)->state().invisible);
+        }
+        // Shown anew, the list is the window it was: where it stood, at its size.
+        QTest::mouseClick(picker->getLineEdit(), Qt::LeftButton);
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(list->windowHandle());
+        QCOMPARE(list->windowHandle()->flags() & Qt::WindowType_Mask,
+                 list->windowFlags() & Qt::WindowType_Mask);
+        QCOMPARE(list->windowHandle()->geometry(), list->geometry());
+    }
+
     void aCheckMessageDescribesTheEditWhileItStands()
     {
         Form f;

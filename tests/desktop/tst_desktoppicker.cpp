@@ -24,8 +24,6 @@
 
 #include <memory>
 
-using desktop::user::key;
-using desktop::user::type;
 using fixtures::table;
 using zuvaluation::CDataItemLineEdit;
 using zuvaluation::CSmartKeyboardWidget;
@@ -91,6 +89,12 @@ private Q_SLOTS:
     void reloadRefillsTheOpenList();
 
 private:
+    /// A user's key press, or typing, once the X server shows the list exactly when the
+    /// application does. A user presses keys at what is on the screen: a key that closes a list
+    /// the window manager has not mapped yet would race the map, which the window manager may
+    /// then carry out after the hide.
+    void key(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
+    void type(const QString& text);
     /// Shows the host window with its frame's top-left at `at` and waits until it is active.
     void showHost(const QPoint& at = QPoint(40, 40));
     /// Clicks into the picker and types `text`; waits until the list shows it.
@@ -145,6 +149,18 @@ void DesktopPickerTest::cleanup()
     m_center.reset();
     // The list goes by deleteLater; let it go before the next case.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void DesktopPickerTest::key(unsigned long keysym, std::initializer_list<unsigned long> modifiers)
+{
+    agreeOnList(m_list);
+    desktop::user::key(keysym, modifiers);
+}
+
+void DesktopPickerTest::type(const QString& text)
+{
+    agreeOnList(m_list);
+    desktop::user::type(text);
 }
 
 void DesktopPickerTest::showHost(const QPoint& at)

@@ -24,8 +24,6 @@
 
 #include <memory>
 
-using desktop::user::key;
-using desktop::user::type;
 using zuvaluation::CDataItemLineEdit;
 using zuvaluation::CSmartKeyboardWidget;
 
@@ -93,6 +91,12 @@ private Q_SLOTS:
     void wheelAndThumbReachTheLastRow();
 
 private:
+    /// A user's key press, or typing, once the X server shows the list exactly when the
+    /// application does. A user presses keys at what is on the screen: a key that closes a list
+    /// the window manager has not mapped yet would race the map, which the window manager may
+    /// then carry out after the hide.
+    void key(unsigned long keysym, std::initializer_list<unsigned long> modifiers = {});
+    void type(const QString& text);
     void showHost();
     /// Clicks into the picker; waits until the list shows every candidate.
     void openAllRows();
@@ -129,6 +133,19 @@ void DesktopWizardListTest::cleanup()
     m_center.reset();
     // The list goes by deleteLater; let it go before the next case.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void DesktopWizardListTest::key(unsigned long keysym,
+                                std::initializer_list<unsigned long> modifiers)
+{
+    agreeOnList(m_list);
+    desktop::user::key(keysym, modifiers);
+}
+
+void DesktopWizardListTest::type(const QString& text)
+{
+    agreeOnList(m_list);
+    desktop::user::type(text);
 }
 
 void DesktopWizardListTest::showHost()
@@ -169,6 +186,8 @@ void DesktopWizardListTest::chosenCodeOpensInViewAmongAllRows()
     key(XK_Return);
     QTRY_COMPARE_WITH_TIMEOUT(m_picker->getItemCode(), codeOf(12345), kTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(!m_list->isVisible(), kTimeout);
+    // The hidden list gave its window back: the rows below are clicked in a new one.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->windowHandle(), kTimeout);
 
     // Alt+Down opens every candidate with the chosen one current, in view at once.
     key(XK_Down, {XK_Alt_L});

@@ -312,6 +312,8 @@ void WaylandPickerTest::escapeClosesTheList()
     QCOMPARE(line()->text(), QStringLiteral("gpjs"));
     QCOMPARE(m_host->summary(), QStringList());
     QVERIFY(focusInPicker());
+    // The hidden list gave its surface back; the next one is a pop-up of the host again.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->windowHandle(), kTimeout);
     // Typing opens it again, in the same place.
     type("m");
     QTRY_VERIFY_WITH_TIMEOUT(m_list->isVisible(), kTimeout);

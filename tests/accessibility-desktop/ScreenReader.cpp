@@ -349,7 +349,7 @@ QPoint ScreenReader::centreOf(AtspiAccessible* object)
     return centre;
 }
 
-QStringList ScreenReader::windows(AtspiAccessible* application)
+QStringList ScreenReader::windows(AtspiAccessible* application, bool showingOnly)
 {
     const Asking asking;
     QStringList names;
@@ -359,7 +359,8 @@ QStringList ScreenReader::windows(AtspiAccessible* application)
         if (!window)
             continue;
         const Heard h = read(window);
-        names << h.role + QLatin1Char(':') + h.name;
+        if (!showingOnly || h.states.contains(QLatin1String("showing")))
+            names << h.role + QLatin1Char(':') + h.name;
         g_object_unref(window);
     }
     return names;
@@ -367,19 +368,7 @@ QStringList ScreenReader::windows(AtspiAccessible* application)
 
 QStringList ScreenReader::showingWindows(AtspiAccessible* application)
 {
-    const Asking asking;
-    QStringList names;
-    const int count = application ? atspi_accessible_get_child_count(application, nullptr) : 0;
-    for (int i = 0; i < count; ++i) {
-        AtspiAccessible* window = atspi_accessible_get_child_at_index(application, i, nullptr);
-        if (!window)
-            continue;
-        const Heard h = read(window);
-        if (h.states.contains(QLatin1String("showing")))
-            names << h.role + QLatin1Char(':') + h.name;
-        g_object_unref(window);
-    }
-    return names;
+    return windows(application, true);
 }
 
 Scene::~Scene()

@@ -93,8 +93,9 @@ public:
     static QPoint centreOf(AtspiAccessible* object);
     /// The top-level windows of `application` that say they are showing, by name.
     static QStringList showingWindows(AtspiAccessible* application);
-    /// Every top-level child of `application`, showing or not, as "role:name".
-    static QStringList windows(AtspiAccessible* application);
+    /// Every top-level child of `application` as "role:name"; only those that say they are
+    /// showing with `showingOnly`.
+    static QStringList windows(AtspiAccessible* application, bool showingOnly = false);
 
 private:
     /// An event that came while the reader was already asking something (libatspi runs the

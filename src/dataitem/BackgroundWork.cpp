@@ -128,14 +128,16 @@ public:
                                              return t->stage.load() == CTaskState::Done;
                                          }),
                           m_tasks.end());
-            const auto queued = std::count_if(m_tasks.begin(), m_tasks.end(), [](const auto& t) {
-                return t->stage.load() == CTaskState::Queued;
-            });
-            if (static_cast<size_t>(queued) >= kMaxUnstarted) {
-                overdue = *std::find_if(m_tasks.begin(), m_tasks.end(), [](const auto& t) {
-                    return t->stage.load() == CTaskState::Queued;
-                });
+            // One pass: workers claim tasks without the lock, so a second look for a queued task
+            // might find none of those just counted.
+            size_t queued = 0;
+            std::shared_ptr<CTaskState> oldestQueued;
+            for (const std::shared_ptr<CTaskState>& t : m_tasks) {
+                if (t->stage.load() == CTaskState::Queued && queued++ == 0)
+                    oldestQueued = t;
             }
+            if (queued >= kMaxUnstarted)
+                overdue = std::move(oldestQueued);
             m_tasks.push_back(state);
         }
         m_pool->start(new CRunnable(state, m_unentered));

@@ -88,9 +88,6 @@ namespace {
 
 using detail::CTaskState;
 
-// Slices smaller than this cost more to hand over than to do.
-constexpr size_t kSliceMinimum = 8192;
-constexpr size_t kMaxSlices = 4;
 // Tasks no worker has begun beyond this many are run by the one who hands in the next.
 constexpr size_t kMaxUnstarted = 4;
 
@@ -247,39 +244,6 @@ void waitForBackgroundWork()
 {
     if (!g_workers.isDestroyed())
         g_workers()->finishAll();
-}
-
-void forEachSlice(size_t count, const std::function<void(size_t, size_t)>& slice)
-{
-    const size_t hardware = static_cast<size_t>(std::max(1, QThread::idealThreadCount()));
-    const size_t slices =
-        count < kBackgroundMinimum ? 1 : std::min({kMaxSlices, hardware, count / kSliceMinimum});
-    if (slices <= 1) {
-        slice(0, count);
-        return;
-    }
-    std::vector<CBackgroundTask> others;
-    others.reserve(slices - 1);
-    for (size_t k = 1; k < slices; ++k)
-        others.push_back(runInBackground(
-            [&slice, count, slices, k] { slice(count * k / slices, count * (k + 1) / slices); }));
-    std::exception_ptr error;
-    try {
-        slice(0, count / slices);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    // Every slice ends before anything is thrown: they all use the caller's data.
-    for (CBackgroundTask& other : others) {
-        try {
-            other.wait();
-        } catch (...) {
-            if (!error)
-                error = std::current_exception();
-        }
-    }
-    if (error)
-        std::rethrow_exception(error);
 }
 
 void inParallel(const std::function<void()>& first, const std::function<void()>& second,

@@ -93,12 +93,6 @@ void releaseInBackground(T&& value)
     runInBackground([held = std::move(held)]() mutable { held.reset(); });
 }
 
-/// Calls `slice(begin, end)` for consecutive slices of [0, count) side by side, this thread
-/// taking one of them, and returns when all are done; small counts go in one slice on this
-/// thread, and so do slices no worker takes. An exception thrown by a slice is thrown again
-/// here, after every slice has ended.
-void forEachSlice(size_t count, const std::function<void(size_t, size_t)>& slice);
-
 /// Runs `first` on this thread and `second` beside it on a worker, when `count` (the work's
 /// size) is worth it; otherwise, or when no worker takes it, one after the other here. Returns
 /// when both are done; an exception thrown by either is thrown again here, after both ended.

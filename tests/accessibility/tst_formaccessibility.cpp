@@ -135,11 +135,10 @@ private Q_SLOTS:
     // it shows: a hidden one is no window of the application, however often it has shown.
     void aHiddenListIsNoWindowOfTheApplication()
     {
-        QWidget panel;
-        auto* picker = new CDataItemLineEdit(1, 0, "", &panel, QString());
+        Form f;
+        QWidget& panel = f.panel;
+        CDataItemLineEdit* picker = f.picker;
         picker->setCustomDatas({QStringLiteral("QS01"), QStringLiteral("QS02")});
-        auto* form = new QFormLayout(&panel);
-        form->addRow(QStringLiteral("清算配置"), picker);
         QWidget* list = picker->findChild<QWidget*>(QStringLiteral("keyboardWidget"));
         QVERIFY(list);
         panel.show();
